@@ -1,0 +1,564 @@
+#include "app/qxmainscreen.h"
+
+#include "app/graphicpanel.h"
+#include "app/version.h"
+#include "layouts/stockart.h"
+#include "platform/fontdialog.h"
+#include "platform/messages.h"
+#include "platform/numeric.h"
+#include "platform/placement.h"
+#include "platform/printers.h"
+#include "platform/profilefile.h"
+#include "platform/programfolder.h"
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TToolButton
+{
+    const char *name;
+    const char *icon;
+    const char *hint;
+    TLPanelState state;
+};
+
+const TToolButton kTools[] = {
+    {"Pointerbutton", "pointer", "Selection tool", psPointing},
+    {"DrawLabelButton", "text", "Text tool", psLabel},
+    {"DrawMLTextButton", "multiline", "Multi-line text tool", psMultiLineLabel},
+    {"DrawCounterbutton", "counter", "Counter tool", psCounterLabel},
+    {"DrawSymbolButton", "symbol", "Symbol tool", psSymbolLabel},
+    {"DrawRectanglebutton", "rectangle", "Rectangle tool", psRectangle},
+    {"DrawEllipseButton", "ellipse", "Ellipse tool", psEllipse},
+    {"DrawRoundrectbutton", "roundrect", "Round Rectangle tool", psRoundRectangle},
+    {"DrawLinebutton", "line", "Line Tool", psLine},
+    {"DrawImageButton", "image", "Clip Art Tool", psImage},
+    {"DrawRuzeruvevo", "ruzeruvevo", "Ruzeruvevo tool \rMulti-purpose shapes and surfaces", psRuzerUvevo},
+    {"DrawRichText", "richtext", "Rich Text tool \rMixed fonts, colors and styles", psRichLabel},
+    {"DrawRivadErurButton", "rivaderur", "RivadErur tool \rSpecial Effects Text - fill with gradients or bitmaps", psRivadErur},
+    {"DrawRoruveVezebutton", "roruveveze", "RoruveVeze Tool \rCircular or semi-circular text using any font", psRoruveVeze},
+};
+
+// Hints break lines with "\r"; tool tips want "\n".
+QString HintText(const char *hint)
+{
+    return QString::fromUtf8(hint).replace(u'\r', u'\n');
+}
+
+constexpr QPoint kPanelPosition(21, 20); // where the label sits in the scroll box
+constexpr QSize kClientSize(602, 410);
+
+} // namespace
+
+TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("QXMainScreen"));
+    setWindowTitle(kProgramTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/art.svg")));
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    SetMainForm(this);
+
+    QWidget *client = new QWidget(this);
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(BuildToolBar());
+    auto *bar1 = new TGraphicPanel(client);
+    bar1->setObjectName(QStringLiteral("GraphicPanel1"));
+    bar1->setFixedHeight(9);
+    column->addWidget(bar1);
+    column->addWidget(BuildScrollBox(), 1);
+    auto *bar2 = new TGraphicPanel(client);
+    bar2->setObjectName(QStringLiteral("GraphicPanel2"));
+    bar2->setFixedHeight(9);
+    column->addWidget(bar2);
+    column->addWidget(BuildButtonBar());
+    setCentralWidget(client);
+    BuildMenus();
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+
+    // Keys reach the window before the control that has the focus; hints can be switched off.
+    qApp->installEventFilter(this);
+
+    Busy = true;
+    PrinterAvailable = false;
+    ScreenPixelsPerInch = ::ScreenPixelsPerInch();
+    LoadPreferences();
+    AppliedShape.clear();
+    SetDefaultFontCaption();
+    LoadDefaultTemplateValues();
+}
+
+TQXMainScreen::~TQXMainScreen()
+{
+    qApp->removeEventFilter(this);
+    if (MainForm() == this) SetMainForm(nullptr);
+}
+
+QWidget *TQXMainScreen::BuildToolBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("Panel2"));
+    bar->setFixedHeight(38);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 3, 4, 3);
+    row->setSpacing(0);
+
+    tools_ = new QButtonGroup(this);
+    tools_->setExclusive(true);
+    for (const TToolButton &tool : kTools) {
+        QToolButton *button = AddToolButton(bar, QString::fromLatin1(tool.name), QString::fromLatin1(tool.icon),
+                                            HintText(tool.hint));
+        tools_->addButton(button, tool.state);
+        if (tool.state == psPointing) {
+            Pointerbutton = button;
+            button->setChecked(true);
+        }
+    }
+    connect(tools_, &QButtonGroup::idClicked, this,
+            [this](int state) { LabelPanel->SetPanelState(static_cast<TLPanelState>(state)); });
+
+    row->addSpacing(8);
+    auto *spinner = new QWidget(bar);
+    spinner->setObjectName(QStringLiteral("ZoomSpinner"));
+    spinner->setToolTip(HintText("Press plus (+) or minus (-) to \rincrease or decrease the zoom percentage"));
+    auto *arrows = new QVBoxLayout(spinner);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    for (const bool up : {true, false}) {
+        auto *arrow = new QToolButton(spinner);
+        arrow->setObjectName(up ? QStringLiteral("ZoomSpinnerUp") : QStringLiteral("ZoomSpinnerDown"));
+        arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setFixedSize(16, 15);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        connect(arrow, &QToolButton::clicked, this, up ? &TQXMainScreen::ZoomSpinnerUpClick
+                                                      : &TQXMainScreen::ZoomSpinnerDownClick);
+        arrows->addWidget(arrow);
+    }
+    row->addWidget(spinner);
+    ZoomCaption = new QLabel(QStringLiteral("100%"), bar);
+    ZoomCaption->setObjectName(QStringLiteral("ZoomCaption"));
+    ZoomCaption->setFixedWidth(36);
+    ZoomCaption->setAlignment(Qt::AlignCenter);
+    row->addWidget(ZoomCaption);
+    row->addSpacing(8);
+
+    ShowGrid = AddToolButton(bar, QStringLiteral("ShowGrid"), QStringLiteral("grid"), QStringLiteral("Show grid toggle"));
+    connect(ShowGrid, &QToolButton::clicked, this, [this] { LabelPanel->SetShowGrid(ShowGrid->isChecked()); });
+    SnapToGrid = AddToolButton(bar, QStringLiteral("SnapToGrid"), QStringLiteral("snap"), QStringLiteral("Snap to Grid toggle"));
+    connect(SnapToGrid, &QToolButton::clicked, this, [this] { LabelPanel->SetSnapToGrid(SnapToGrid->isChecked()); });
+    ShowArt = AddToolButton(bar, QStringLiteral("ShowArt"), QStringLiteral("art"), QStringLiteral("Show art toggle"));
+    connect(ShowArt, &QToolButton::clicked, this, &TQXMainScreen::DoDrawArt);
+    row->addStretch(1);
+    return bar;
+}
+
+QToolButton *TQXMainScreen::AddToolButton(QWidget *bar, const QString &name, const QString &icon, const QString &hint)
+{
+    auto *button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+    button->setIconSize(QSize(22, 22));
+    button->setFixedSize(28, 28);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    bar->layout()->addWidget(button);
+    return button;
+}
+
+QScrollArea *TQXMainScreen::BuildScrollBox()
+{
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    QPalette white = ScrollBox1->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    ScrollBox1->setPalette(white);
+
+    scrollContent_ = new QWidget;
+    scrollContent_->setAutoFillBackground(true);
+    scrollContent_->setPalette(white);
+    LabelPanel = new TZTessalyPanel32(scrollContent_);
+    LabelPanel->setObjectName(QStringLiteral("LabelPanel"));
+    LabelPanel->SetOwner(this);
+    LabelPanel->SetDrawOutline(true);
+    LabelPanel->move(kPanelPosition);
+    LabelPanel->installEventFilter(this);
+    ScrollBox1->setWidget(scrollContent_);
+    connect(LabelPanel, &TZBasePanel::DroppedObjectEvent, this, &TQXMainScreen::LabelPanelDroppedObjectEvent);
+    return ScrollBox1;
+}
+
+QWidget *TQXMainScreen::BuildButtonBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("Panel1"));
+    bar->setFixedHeight(51);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 8, 8, 8);
+    auto button = [&](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, bar);
+        b->setObjectName(name);
+        row->addWidget(b);
+        return b;
+    };
+    // Printing, saving, cancelling and the help system come with later parts of the program.
+    button(QStringLiteral("PrintNow"), QStringLiteral("&Print/Preview"))->setEnabled(false);
+    button(QStringLiteral("Assistbutton"), QStringLiteral("Quick tips"))->setEnabled(false);
+    SaveButton = button(QStringLiteral("SaveButton"), QStringLiteral("&Save"));
+    SaveButton->setEnabled(false);
+    SaveButton->hide();
+    CancelButton = button(QStringLiteral("CancelButton"), QStringLiteral("&Cancel"));
+    CancelButton->setEnabled(false);
+    CancelButton->hide();
+    row->addStretch(1);
+    button(QStringLiteral("Helpbutton"), QStringLiteral("Help"))->setEnabled(false);
+    QPushButton *mouseHelp = button(QStringLiteral("MouseHelpButton"), QString());
+    mouseHelp->setIcon(QIcon(QStringLiteral(":/icons/mousehelp.svg")));
+    mouseHelp->setFixedWidth(32);
+    mouseHelp->setEnabled(false);
+    connect(button(QStringLiteral("CloseButton"), QStringLiteral("E&xit")), &QPushButton::clicked, this,
+            &TQXMainScreen::Exit1Click);
+    return bar;
+}
+
+QAction *TQXMainScreen::NotYetAvailable(QAction *action)
+{
+    action->setProperty("notYetAvailable", true);
+    action->setEnabled(false);
+    return action;
+}
+
+void TQXMainScreen::SetCommandEnabled(QAction *action, bool enabled)
+{
+    action->setEnabled(enabled && !action->property("notYetAvailable").toBool());
+}
+
+void TQXMainScreen::BuildMenus()
+{
+    auto named = [](QAction *action, const char *name) {
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    auto layoutSubmenu = [&](QMenu *menu, const char *fromTemplate, const char *userDefined) {
+        NotYetAvailable(named(menu->addAction(QStringLiteral("From Template")), fromTemplate));
+        NotYetAvailable(named(menu->addAction(QStringLiteral("User Defined Layout")), userDefined));
+    };
+
+    FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    FileMenu->setObjectName(QStringLiteral("File1"));
+    QMenu *newMenu = FileMenu->addMenu(QStringLiteral("&New"));
+    newMenu->setObjectName(QStringLiteral("New1"));
+    layoutSubmenu(newMenu, "mnuNewFromTemplate", "mnuNewUserDefinedLayout");
+    NotYetAvailable(named(FileMenu->addAction(QStringLiteral("&Open")), "Open1"));
+    NotYetAvailable(named(FileMenu->addAction(QStringLiteral("&Delete")), "Delete1"));
+    FileMenu->addSeparator();
+    mnuSave = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Save")), "mnuSave"));
+    mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Save &As...")), "mnuSaveAs"));
+    FileMenu->addSeparator();
+    mnuPrint = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("&Print or Preview")), "mnuPrint"));
+    PrinterFineTuning1 = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Printer Fine &Tuning")), "PrinterFineTuning1"));
+    mnuPrintSetup = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Printer &Setup")), "mnuPrintSetup"));
+    FileMenu->addSeparator();
+    connect(named(FileMenu->addAction(QStringLiteral("E&xit")), "Exit1"), &QAction::triggered, this,
+            &TQXMainScreen::Exit1Click);
+
+    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    editMenu->setObjectName(QStringLiteral("Edit1"));
+    mnuDefaultFont = named(editMenu->addAction(QStringLiteral("&Default Font - ")), "mnuDefaultFont");
+    connect(mnuDefaultFont, &QAction::triggered, this, &TQXMainScreen::mnuDefaultFontClick);
+    mnuChangeLabelLayout = editMenu->addMenu(QStringLiteral("Change Label Layout"));
+    mnuChangeLabelLayout->setObjectName(QStringLiteral("mnuChangeLabelLayout"));
+    layoutSubmenu(mnuChangeLabelLayout, "mnuChangeFromTemplate", "mnuChangeUserDefinedLayout");
+
+    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("Help1"));
+    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("&Contents")), "Contents1"));
+    connect(named(helpMenu->addAction(QStringLiteral("&About")), "About1"), &QAction::triggered, this, [this] {
+        QMessageBox::about(this, QStringLiteral("About Tessaly"),
+                           QStringLiteral("Tessaly %1\nDesign labels and print them on sheets of label stock.")
+                               .arg(kProgramVersion));
+    });
+    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Frequently Asked Questions")), "FrequentlyAskedQuestions1"));
+    helpMenu->addSeparator();
+    mnushowHints = named(helpMenu->addAction(QStringLiteral("Show Hints")), "mnushowHints");
+    mnushowHints->setCheckable(true);
+    connect(mnushowHints, &QAction::triggered, this, &TQXMainScreen::mnushowHintsClick);
+    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Configuration Information")), "ConfigurationInformation1"));
+    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Technical Support")), "TechnicalSupport1"));
+    helpMenu->addSeparator();
+    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Visit Our Internet Website")), "VisitOurInternetWebsite1"));
+    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Visit the Bonus Artwork Web Page")), "mnuBonusArtwork"));
+}
+
+void TQXMainScreen::FormActivate()
+{
+    if (!Busy) return;
+    RestorePlacement(this);
+    show();
+    QCoreApplication::processEvents();
+
+    LabelPanel->hide();
+    SetChangesMade(false);
+    connect(LabelPanel, &TZBasePanel::LabelChangedEvent, this, &TQXMainScreen::LabelPanelChangeEvent,
+            Qt::UniqueConnection);
+    SetChangesMade(false);
+    QCoreApplication::processEvents();
+    SaveButton->hide();
+
+    SetLabelSizeFromInches(Layout.LabelShape, Layout.LabelHeight, Layout.LabelWidth);
+    SetTemplateCaption();
+    SetArtButton();
+    ShowArt->setChecked(ShowArt->isEnabled());
+    DoDrawArt();
+    SetChangesMade(false);
+
+    LabelPanel->show();
+    QCoreApplication::processEvents();
+
+    PrinterAvailable = CheckPrinters(false);
+    SetChangesMade(false);
+    SetButtons();
+    Busy = false;
+}
+
+void TQXMainScreen::SetChangesMade(bool changed)
+{
+    ChangesMade = changed;
+    CancelButton->setVisible(changed);
+    SaveButton->setText(CurrentFileName.isEmpty() ? QStringLiteral("&Save As") : QStringLiteral("&Save"));
+    SetCommandEnabled(mnuSave, !CurrentFileName.isEmpty());
+    SaveButton->setVisible(changed);
+}
+
+void TQXMainScreen::SetButtons()
+{
+    SetCommandEnabled(mnuSave, !CurrentFileName.isEmpty());
+    setWindowTitle(CurrentFileName.isEmpty() ? kProgramTitle
+                                             : kProgramTitle + QStringLiteral(" - ") + QFileInfo(CurrentFileName).fileName());
+    SetCommandEnabled(mnuPrint, PrinterAvailable);
+    SetCommandEnabled(PrinterFineTuning1, PrinterAvailable);
+    SetCommandEnabled(mnuPrintSetup, PrinterAvailable);
+}
+
+void TQXMainScreen::SetLabelSizeFromInches(const QString &shape, float height, float width)
+{
+    const float zoom = LabelPanel->ZoomFactor();
+    if (zoom != 1.0f) LabelPanel->SetZoom(1.0f);
+    const int h = RoundHalfEven(static_cast<long double>(ScreenPixelsPerInch) * height);
+    const int w = RoundHalfEven(static_cast<long double>(ScreenPixelsPerInch) * width);
+    if (h != LabelPanel->height() || w != LabelPanel->width() || shape != AppliedShape) {
+        if (const auto outline = ShapeFromCode(shape)) LabelPanel->SetShape(*outline);
+        LabelPanel->resize(LabelPanel->width(), h);
+        LabelPanel->resize(w, h);
+        LabelPanel->NotifyLabelChanged();
+    }
+    AppliedShape = shape;
+    if (zoom != 1.0f) LabelPanel->SetZoom(zoom);
+    LabelPanel->update();
+}
+
+void TQXMainScreen::LoadDefaultTemplateValues()
+{
+    Layout = DefaultLayout();
+}
+
+void TQXMainScreen::SetTemplateCaption()
+{
+    const QString name = Layout.TemplateName != kUserDefinedTemplateName ? Layout.TemplateName
+                                                                          : QStringLiteral("User Defined");
+    mnuChangeLabelLayout->setTitle(QStringLiteral("Change Label Layout    (%1)").arg(name));
+}
+
+void TQXMainScreen::SetArtButton()
+{
+    ShowArt->setEnabled(!Layout.ArtName.isEmpty());
+}
+
+void TQXMainScreen::DoDrawArt()
+{
+    if (ShowArt->isChecked() && !Layout.ArtName.isEmpty()) {
+        const float zoom = LabelPanel->ZoomFactor();
+        const int h = Trunc(LabelPanel->height() / static_cast<long double>(zoom));
+        const int w = Trunc(LabelPanel->width() / static_cast<long double>(zoom));
+        LabelPanel->SetPicture(StockArtPicture(Layout.ArtName, w, h));
+    } else {
+        LabelPanel->SetPicture(std::monostate());
+    }
+    LabelPanel->update();
+}
+
+void TQXMainScreen::SetDefaultFontCaption()
+{
+    const QFont font = LabelPanel->font();
+    QString text = QStringLiteral("%1, %2 pt ").arg(font.family()).arg(font.pointSize());
+    if (font.bold()) text += QStringLiteral(", bold");
+    if (font.italic()) text += QStringLiteral(", italic");
+    mnuDefaultFont->setText(QStringLiteral("Default Font: ") + text);
+}
+
+void TQXMainScreen::LoadPreferences()
+{
+    Preferences.Load(TProfileFile(PreferencesPath()));
+    QFont font = LabelPanel->font();
+    font.setFamily(Preferences.FontName);
+    if (Preferences.FontSize > 0) font.setPointSize(Preferences.FontSize);
+    font.setBold(Preferences.Bold);
+    font.setItalic(Preferences.Italic);
+    font.setUnderline(Preferences.Underline);
+    LabelPanel->setFont(font);
+    mnushowHints->setChecked(Preferences.ShowHints);
+}
+
+void TQXMainScreen::SavePreferences()
+{
+    const QFont font = LabelPanel->font();
+    Preferences.FontName = font.family();
+    Preferences.FontSize = font.pointSize();
+    Preferences.Bold = font.bold();
+    Preferences.Italic = font.italic();
+    Preferences.Underline = font.underline();
+    TProfileFile ini(PreferencesPath());
+    try {
+        Preferences.Save(ini);
+    } catch (const TProfileWriteError &error) {
+        ShowError(QString::fromStdString(error.what()));
+    }
+}
+
+void TQXMainScreen::ShowZoomCaption()
+{
+    ZoomCaption->setText(QString::number(RoundHalfEven(LabelPanel->ZoomFactor() * 100.0L)) + u'%');
+}
+
+void TQXMainScreen::ZoomSpinnerUpClick()
+{
+    Busy = true;
+    LabelPanel->Handle()->ClearSelection();
+    const float factor = LabelPanel->ZoomFactor();
+    // The sum is taken in extended precision and stored as single, so five steps from 1.0 end
+    // just above 1.5 and a sixth step is refused.
+    if (!(factor > 1.5f)) LabelPanel->SetZoom(static_cast<float>(static_cast<long double>(factor) + 0.1L));
+    ShowZoomCaption();
+    QCoreApplication::processEvents();
+    Busy = false;
+}
+
+void TQXMainScreen::ZoomSpinnerDownClick()
+{
+    Busy = true;
+    LabelPanel->Handle()->ClearSelection();
+    const float factor = LabelPanel->ZoomFactor();
+    if (!(factor < 0.5f)) LabelPanel->SetZoom(static_cast<float>(static_cast<long double>(factor) - 0.1L));
+    ShowZoomCaption();
+    QCoreApplication::processEvents();
+    Busy = false;
+}
+
+void TQXMainScreen::mnuDefaultFontClick()
+{
+    if (const std::optional<QFont> chosen = ChooseFont(LabelPanel->font())) LabelPanel->setFont(*chosen);
+    SetDefaultFontCaption();
+    SavePreferences();
+    ShowInfo(QStringLiteral("Note: the default font is used for NEW objects only.\rTo change the font of an existing "
+                            "object, click it\rwith the RIGHT MOUSE BUTTON and select FONT"));
+}
+
+void TQXMainScreen::mnushowHintsClick()
+{
+    // The menu item has already flipped its check mark when this runs.
+    SavePreferences();
+}
+
+void TQXMainScreen::LabelPanelDroppedObjectEvent()
+{
+    Pointerbutton->setChecked(true);
+    LabelPanel->SetPanelState(psPointing);
+}
+
+void TQXMainScreen::LabelPanelChangeEvent()
+{
+    if (!Busy) SetChangesMade(true);
+}
+
+void TQXMainScreen::Exit1Click()
+{
+    // Asking about unsaved changes joins this command when designs can be saved.
+    close();
+}
+
+void TQXMainScreen::closeEvent(QCloseEvent *event)
+{
+    SavePreferences();
+    try {
+        SavePlacement(this);
+    } catch (const TProfileWriteError &error) {
+        ShowError(QString::fromStdString(error.what()));
+    }
+    event->accept();
+}
+
+void TQXMainScreen::FitScrollBox()
+{
+    const QRect panel = LabelPanel->geometry();
+    scrollContent_->resize(panel.right() + 1 + kPanelPosition.x(), panel.bottom() + 1 + kPanelPosition.y());
+}
+
+bool TQXMainScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == LabelPanel && event->type() == QEvent::Resize) FitScrollBox();
+    if (event->type() == QEvent::ToolTip && !mnushowHints->isChecked()) return true;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // Only keys meant for this window, once each (the filter sees them at every widget).
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != this || (widget != QApplication::focusWidget() && widget != this))
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        return event->type() == QEvent::KeyPress ? HandleKeyDown(key) : HandleKeyUp(key);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TQXMainScreen::HandleKeyDown(QKeyEvent *event)
+{
+    QScrollBar *bar = ScrollBox1->verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+    default: return false; // the design panel handles the rest
+    }
+}
+
+bool TQXMainScreen::HandleKeyUp(QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::KeypadModifier) || event->isAutoRepeat()) return false;
+    if (event->key() == Qt::Key_Plus) {
+        ZoomSpinnerUpClick();
+        return true;
+    }
+    if (event->key() == Qt::Key_Minus) {
+        ZoomSpinnerDownClick();
+        return true;
+    }
+    return false;
+}

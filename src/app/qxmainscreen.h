@@ -1,0 +1,97 @@
+#pragma once
+#include "app/preferences.h"
+#include "design/zqxpanel32.h"
+#include "layouts/labellayout.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+// The program's one window: it holds the open design (the label layout, the file name and
+// whether there are unsaved changes), shows the design panel, and carries the menus and tools.
+class TQXMainScreen : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TQXMainScreen(QWidget *parent = nullptr); // creation: preferences, default layout
+    ~TQXMainScreen() override;
+
+    // The first activation: placement, the label's size and outline, the printer check.
+    void FormActivate();
+
+    // Document state.
+    QString CurrentFileName;
+    bool ChangesMade = false;
+    bool Busy = true; // while set, changes reported by the panel do not mark the design changed
+    bool PrinterAvailable = false;
+    int ScreenPixelsPerInch = 96;
+    QString AppliedShape; // the outline code last applied to the panel
+    TLayoutFields Layout;
+    TPreferences Preferences;
+
+    TZTessalyPanel32 *LabelPanel = nullptr;
+
+    void SetChangesMade(bool changed);
+    void SetButtons();
+    // Sizes the panel to the label (at zoom 1) and gives it the outline of the code.
+    void SetLabelSizeFromInches(const QString &shape, float height, float width);
+    void LoadDefaultTemplateValues();
+    void SetTemplateCaption();
+    void SetArtButton();
+    void DoDrawArt();
+    void SetDefaultFontCaption();
+    void LoadPreferences();
+    void SavePreferences();
+
+    void ZoomSpinnerUpClick();
+    void ZoomSpinnerDownClick();
+    void mnuDefaultFontClick();
+    void mnushowHintsClick();
+    void LabelPanelDroppedObjectEvent();
+    void LabelPanelChangeEvent();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildMenus();
+    QWidget *BuildToolBar();
+    QWidget *BuildButtonBar();
+    QScrollArea *BuildScrollBox();
+    QToolButton *AddToolButton(QWidget *bar, const QString &name, const QString &icon, const QString &hint);
+    // A command whose work a later part of the program brings: shown, but never enabled yet.
+    QAction *NotYetAvailable(QAction *action);
+    void SetCommandEnabled(QAction *action, bool enabled);
+    void FitScrollBox();
+    bool HandleKeyDown(QKeyEvent *event);
+    bool HandleKeyUp(QKeyEvent *event);
+    void ShowZoomCaption();
+    void Exit1Click();
+
+    QWidget *scrollContent_ = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
+    QButtonGroup *tools_ = nullptr;
+    QToolButton *Pointerbutton = nullptr;
+    QToolButton *ShowGrid = nullptr;
+    QToolButton *SnapToGrid = nullptr;
+    QToolButton *ShowArt = nullptr;
+    QLabel *ZoomCaption = nullptr;
+    QPushButton *SaveButton = nullptr;
+    QPushButton *CancelButton = nullptr;
+
+    QMenu *FileMenu = nullptr;
+    QAction *mnuSave = nullptr;
+    QAction *mnuPrint = nullptr;
+    QAction *PrinterFineTuning1 = nullptr;
+    QAction *mnuPrintSetup = nullptr;
+    QAction *mnuDefaultFont = nullptr;
+    QMenu *mnuChangeLabelLayout = nullptr;
+    QAction *mnushowHints = nullptr;
+};

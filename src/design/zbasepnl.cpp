@@ -1,0 +1,407 @@
+#include "design/zbasepnl.h"
+
+#include "design/zgraphc.h"
+#include "platform/numeric.h"
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kCornerEllipse = 24; // the rounded outline's corner ellipse, the same at every zoom
+
+// An 8 x 8 cell of the grid: green dots on white, so that AND-ing it darkens only the dots.
+QImage GridCell(TGridSize size)
+{
+    QImage cell(8, 8, QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    const QRgb green = qRgb(0, 0x80, 0);
+    cell.setPixel(2, 2, green);
+    if (size == gs4x4) {
+        cell.setPixel(6, 2, green);
+        cell.setPixel(2, 6, green);
+        cell.setPixel(6, 6, green);
+    }
+    return cell;
+}
+
+} // namespace
+
+TZBasePanel::TZBasePanel(QWidget *parent) : QWidget(parent)
+{
+    // The paint covers the whole area, so nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    handle_ = new TZHandle(this);
+    clipboardFile_ = WritableFolder() + QStringLiteral("Clipbrd.tmp");
+    tempFile_ = WritableFolder() + QStringLiteral("TempFile.tmp");
+    BuildPanelMenu();
+}
+
+TZBasePanel::~TZBasePanel()
+{
+    QFile::remove(clipboardFile_);
+    QFile::remove(tempFile_);
+}
+
+QObject *TZBasePanel::Owner() const
+{
+    return owner_ ? owner_ : const_cast<TZBasePanel *>(this);
+}
+
+void TZBasePanel::SetDrawOutline(bool draw)
+{
+    drawOutline_ = draw;
+    update();
+}
+
+void TZBasePanel::SetPicture(const TPanelPicture &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void TZBasePanel::SetColorPicture(const TPanelPicture &picture)
+{
+    colorPicture_ = picture;
+    update();
+}
+
+void TZBasePanel::SetShape(TLabelShapeType shape)
+{
+    if (shape == shape_) return;
+    shape_ = shape;
+    update();
+}
+
+void TZBasePanel::SetGridSize(TGridSize size)
+{
+    if (size == gridSize_) return;
+    gridSize_ = size;
+    handle_->SetGrid(size == gs4x4 ? 4 : 8);
+    update();
+}
+
+void TZBasePanel::SetShowGrid(bool show)
+{
+    if (show == showGrid_) return;
+    showGrid_ = show;
+    update();
+}
+
+void TZBasePanel::SetSnapToGrid(bool snap)
+{
+    snapToGrid_ = snap;
+    if (snap) handle_->SetGrid(gridSize_ == gs4x4 ? 4 : 8);
+    handle_->SetSnapToGrid(snap);
+}
+
+QList<TZGraphicControl *> TZBasePanel::Objects() const
+{
+    QList<TZGraphicControl *> objects;
+    for (QObject *child : children())
+        if (auto *object = qobject_cast<TZGraphicControl *>(child)) objects << object;
+    return objects;
+}
+
+void TZBasePanel::SetZoom(float newZoom)
+{
+    if (newZoom == zoomFactor_) return;
+    zooming_ = true;
+    if (zoomFactor_ * 10 == 0) zoomFactor_ = 1.0f;
+    const float ratio = newZoom / zoomFactor_;
+    resize(RoundHalfEven(static_cast<long double>(width()) * ratio),
+           RoundHalfEven(static_cast<long double>(height()) * ratio));
+    zoomFactor_ = newZoom;
+    for (TZGraphicControl *object : Objects()) object->SetZoom(newZoom);
+    QCoreApplication::processEvents();
+    zooming_ = false;
+}
+
+void TZBasePanel::AddObject(TZGraphicControl *object, const QRect &rect)
+{
+    object->hide();
+    object->setParent(this);
+    object->setObjectName(MakeUniqueName(QStringLiteral("Special")));
+    object->SetBounds(rect.left(), rect.top(), qMax(rect.width(), 10), qMax(rect.height(), 15));
+    object->AdoptZoomFactor(zoomFactor_);
+    object->show();
+    handle_->raise();
+    NotifyLabelChanged();
+    QCoreApplication::processEvents();
+}
+
+QString TZBasePanel::MakeUniqueName(const QString &prefix) const
+{
+    const QObject *owner = Owner();
+    QSet<QString> used;
+    used.insert(owner->objectName());
+    for (const QObject *component : owner->findChildren<QObject *>()) used.insert(component->objectName());
+    for (int n = 1; n <= 1000; ++n) {
+        const QString name = prefix + QString::number(n);
+        if (!used.contains(name)) return name;
+    }
+    return QString();
+}
+
+void TZBasePanel::AttachAllObjects()
+{
+    for (TZGraphicControl *object : Objects()) object->AdoptZoomFactor(zoomFactor_);
+}
+
+void TZBasePanel::NotifyLabelChanged()
+{
+    if (!zooming_) emit LabelChangedEvent(this);
+}
+
+void TZBasePanel::PostRepositionHandles()
+{
+    QMetaObject::invokeMethod(this, [this] { handle_->RepositionFrame(); }, Qt::QueuedConnection);
+}
+
+void TZBasePanel::RestoreToolCursor()
+{
+    setCursor(pointing_ ? Qt::ArrowCursor : Qt::DragMoveCursor);
+}
+
+void TZBasePanel::ObjectCommand(TZGraphicControl *object, TObjectCommand command)
+{
+    if (handle_->IndexOfSelected(object) >= 0) {
+        SelectionCommand(command);
+        return;
+    }
+    if (command == CutCommand || command == DeleteCommand) {
+        NotifyLabelChanged();
+        handle_->DeselectObject(object);
+        delete object;
+    }
+}
+
+void TZBasePanel::SelectionCommand(TObjectCommand command)
+{
+    // Cut, copy and paste go through the object clipboard file, which the object stream writes;
+    // until then only deleting acts here, and the menus keep the other three disabled.
+    if (command != DeleteCommand) return;
+    const QList<TZGraphicControl *> selected = handle_->Selection();
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+        handle_->DeselectObject(*it);
+        delete *it;
+        NotifyLabelChanged();
+    }
+}
+
+void TZBasePanel::ClearAllObjects()
+{
+    handle_->ClearSelection();
+    const QList<TZGraphicControl *> objects = Objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) delete *it;
+}
+
+void TZBasePanel::PullObjectsInside()
+{
+    handle_->ClearSelection();
+    const QList<TZGraphicControl *> objects = Objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        TZGraphicControl *object = *it;
+        if (object->Top() > height() - 10) object->SetTop(height() - 10);
+        if (object->Left() > width() - 20) object->SetLeft(width() - 20);
+    }
+}
+
+void TZBasePanel::RemoveOutsideObjects()
+{
+    handle_->ClearSelection();
+    const QList<TZGraphicControl *> objects = Objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        const TZGraphicControl *object = *it;
+        if (object->Top() > height() - 10 || object->Left() > width() - 10 || object->Width() < 1 ||
+            object->Height() < 1)
+            delete object;
+    }
+}
+
+void TZBasePanel::AdvanceAllCounters()
+{
+    for (TZGraphicControl *object : Objects()) object->AdvanceCounter();
+}
+
+void TZBasePanel::ResetAllCounters()
+{
+    for (TZGraphicControl *object : Objects()) object->ResetCounter();
+}
+
+void TZBasePanel::PrintAll(TReportPage &report, double top, double left)
+{
+    for (TZGraphicControl *object : Objects()) object->PrintTo(report, top, left);
+}
+
+QPainterPath TZBasePanel::LabelRegion() const
+{
+    const QRectF extent(0, 0, width() + 1, height() + 1);
+    QPainterPath region;
+    switch (shape_) {
+    case lsRectangle: region.addRect(extent); break;
+    case lsRoundRect: region.addRoundedRect(extent, kCornerEllipse / 2.0, kCornerEllipse / 2.0); break;
+    case lsEllipse: region.addEllipse(extent); break;
+    }
+    return region;
+}
+
+void TZBasePanel::paintEvent(QPaintEvent *)
+{
+    QImage canvas(size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter p(&canvas);
+        const QPainterPath region = LabelRegion();
+        const QRect label(0, 0, width(), height());
+
+        if (const QImage *art = std::get_if<QImage>(&picture_)) {
+            p.setClipPath(region);
+            p.drawImage(label, *art);
+        }
+        if (const QImage *bitmap = std::get_if<QImage>(&colorPicture_)) {
+            p.setClipPath(region);
+            p.drawImage(label, *bitmap);
+        } else if (const QPicture *drawing = std::get_if<QPicture>(&colorPicture_)) {
+            p.setClipPath(region);
+            const QRect from = drawing->boundingRect();
+            if (!from.isEmpty()) {
+                p.save();
+                p.translate(label.topLeft());
+                p.scale(qreal(label.width()) / from.width(), qreal(label.height()) / from.height());
+                p.translate(-from.topLeft());
+                p.drawPicture(0, 0, *drawing);
+                p.restore();
+            }
+        }
+        p.setClipping(false);
+
+        if (drawOutline_) {
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+            // A one-pixel pen on the last row and column of the label, as the outline lies inside.
+            const QRect outline(0, 0, width() - 1, height() - 1);
+            switch (shape_) {
+            case lsRectangle: p.drawRect(outline); break;
+            case lsRoundRect: p.drawRoundedRect(outline, kCornerEllipse / 2.0, kCornerEllipse / 2.0); break;
+            case lsEllipse: p.drawEllipse(outline); break;
+            }
+        }
+
+        if (showGrid_) {
+            p.setClipPath(region);
+            p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            p.fillRect(label, QBrush(GridCell(gridSize_)));
+        }
+    }
+    QPainter(this).drawImage(0, 0, canvas);
+}
+
+void TZBasePanel::BuildPanelMenu()
+{
+    panelMenu_ = new QMenu(this);
+    connect(panelMenu_, &QMenu::aboutToShow, this, &TZBasePanel::EnablePanelMenu);
+    auto add = [this](const QString &caption, auto action, const char *rule) {
+        QAction *item = panelMenu_->addAction(caption, this, action);
+        item->setProperty("enableRule", rule);
+        return item;
+    };
+    auto alignAll = [this](auto align) {
+        return [this, align] {
+            if (handle_->SelectedCount() == 0) return;
+            NotifyLabelChanged();
+            align(handle_->Selection());
+            update();
+        };
+    };
+
+    add(QStringLiteral("Bring To Front"), [this] {
+        if (handle_->SelectedCount() == 0) return;
+        for (TZGraphicControl *object : handle_->Selection()) object->raise();
+        handle_->raise();
+        NotifyLabelChanged();
+    }, "selection");
+    add(QStringLiteral("Send To Back"), [this] {
+        if (handle_->SelectedCount() == 0) return;
+        for (TZGraphicControl *object : handle_->Selection()) object->lower();
+        handle_->raise();
+        handle_->ClearSelection();
+        NotifyLabelChanged();
+    }, "selection");
+    panelMenu_->addSeparator();
+    add(QStringLiteral("Cut"), [this] { SelectionCommand(CutCommand); }, "stream");
+    add(QStringLiteral("Copy"), [this] { SelectionCommand(CopyCommand); }, "stream");
+    add(QStringLiteral("Paste"), [this] { SelectionCommand(PasteCommand); }, "stream");
+    panelMenu_->addSeparator();
+    add(QStringLiteral("Delete"), [this] { SelectionCommand(DeleteCommand); }, "selection");
+    panelMenu_->addSeparator();
+    add(QStringLiteral("Align Left"), alignAll([this](const QList<TZGraphicControl *> &sel) {
+        int m = width();
+        for (auto *o : sel) m = qMin(m, o->Left());
+        for (auto *o : sel) o->SetLeft(m);
+    }), "selection");
+    add(QStringLiteral("Align Right"), alignAll([](const QList<TZGraphicControl *> &sel) {
+        int m = 0;
+        for (auto *o : sel) m = qMax(m, o->Left() + o->Width());
+        for (auto *o : sel) o->SetLeft(m - o->Width());
+    }), "selection");
+    add(QStringLiteral("Align Tops"), alignAll([this](const QList<TZGraphicControl *> &sel) {
+        int m = height();
+        for (auto *o : sel) m = qMin(m, o->Top());
+        for (auto *o : sel) o->SetTop(m);
+    }), "selection");
+    add(QStringLiteral("Align Bottoms"), alignAll([](const QList<TZGraphicControl *> &sel) {
+        int m = 0;
+        for (auto *o : sel) m = qMax(m, o->Top() + o->Height());
+        for (auto *o : sel) o->SetTop(m - o->Height());
+    }), "selection");
+    panelMenu_->addSeparator();
+    add(QStringLiteral("Center Vertically"), [this] {
+        for (TZGraphicControl *object : handle_->Selection()) object->CenterVertically();
+        update();
+    }, "selection");
+    add(QStringLiteral("Center Horizontally"), [this] {
+        for (TZGraphicControl *object : handle_->Selection()) object->CenterHorizontally();
+        update();
+    }, "selection");
+    panelMenu_->addSeparator();
+    add(QStringLiteral("Lock All"), [this] {
+        for (TZGraphicControl *object : Objects())
+            if (!object->Locked()) object->SetLocked(true);
+    }, "objects");
+    add(QStringLiteral("Unlock All"), [this] {
+        for (TZGraphicControl *object : Objects())
+            if (object->Locked()) object->SetLocked(false);
+    }, "objects");
+    panelMenu_->addSeparator();
+    add(QStringLiteral("Mark All Selectable"), [this] {
+        for (TZGraphicControl *object : Objects()) object->SetUnselectable(false);
+    }, "always");
+    add(QStringLiteral("Mark All Unselectable"), [this] {
+        for (TZGraphicControl *object : Objects()) object->SetUnselectable(true);
+    }, "always");
+    add(QStringLiteral("Select All"), [this] {
+        handle_->ClearSelection();
+        for (TZGraphicControl *object : Objects()) handle_->SelectObject(object);
+    }, "always");
+    panelMenu_->addSeparator();
+    // Applying a font to the selection arrives with the text objects that take fonts.
+    add(QStringLiteral("Font"), [] {}, "later");
+}
+
+void TZBasePanel::EnablePanelMenu()
+{
+    const bool selection = handle_->SelectedCount() > 0;
+    const bool objects = !Objects().isEmpty();
+    for (QAction *item : panelMenu_->actions()) {
+        const QByteArray rule = item->property("enableRule").toByteArray();
+        if (rule == "selection") item->setEnabled(selection);
+        else if (rule == "objects") item->setEnabled(objects);
+        else if (rule == "always") item->setEnabled(true);
+        else if (!rule.isEmpty()) item->setEnabled(false);
+    }
+}

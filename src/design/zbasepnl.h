@@ -1,0 +1,121 @@
+#pragma once
+#include "design/zhandle.h"
+#include "layouts/labellayout.h"
+
+#include <QImage>
+#include <QPicture>
+#include <QWidget>
+#include <variant>
+
+class QMenu;
+class TZGraphicControl;
+class TReportPage;
+
+// A background picture of the panel: a bitmap, a recorded drawing, or nothing.
+using TPanelPicture = std::variant<std::monostate, QImage, QPicture>;
+
+// The picture of one label on which the objects are placed. It paints the label's outline,
+// background pictures and grid, holds the selection, and runs the commands that act on the
+// selection or on every object.
+class TZBasePanel : public QWidget
+{
+    Q_OBJECT
+public:
+    enum TObjectCommand { CutCommand = 0, CopyCommand = 1, PasteCommand = 2, DeleteCommand = 3 };
+
+    explicit TZBasePanel(QWidget *parent = nullptr);
+    ~TZBasePanel() override;
+
+    bool Pointing() const { return pointing_; }
+    void SetPointing(bool pointing) { pointing_ = pointing; }
+    bool DrawOutline() const { return drawOutline_; }
+    void SetDrawOutline(bool draw);
+    const TPanelPicture &Picture() const { return picture_; }
+    void SetPicture(const TPanelPicture &picture);
+    const TPanelPicture &ColorPicture() const { return colorPicture_; }
+    void SetColorPicture(const TPanelPicture &picture);
+    bool Printing() const { return printing_; }
+    void SetPrinting(bool printing) { printing_ = printing; }
+    TLabelShapeType Shape() const { return shape_; }
+    void SetShape(TLabelShapeType shape);
+    TGridSize GridSize() const { return gridSize_; }
+    void SetGridSize(TGridSize size);
+    bool ShowGrid() const { return showGrid_; }
+    void SetShowGrid(bool show);
+    bool SnapToGrid() const { return snapToGrid_; }
+    void SetSnapToGrid(bool snap);
+    bool Previewing() const { return previewing_; }
+    void SetPreviewing(bool previewing) { previewing_ = previewing; }
+
+    // The object whose components' names new objects must not repeat (the main window); the
+    // panel itself when none is set.
+    QObject *Owner() const;
+    void SetOwner(QObject *owner) { owner_ = owner; }
+
+    TZHandle *Handle() const { return handle_; }
+    QMenu *PanelMenu() const { return panelMenu_; }
+    const QString &ClipboardFile() const { return clipboardFile_; }
+    const QString &TempFile() const { return tempFile_; }
+
+    float ZoomFactor() const { return zoomFactor_; }
+    // Rescales the panel and every object; raises no label-changed notification.
+    void SetZoom(float newZoom);
+
+    // The label objects on the panel in child order (back to front).
+    QList<TZGraphicControl *> Objects() const;
+    // Makes a newly created object a child, named "Special" + N, at the rectangle's place.
+    void AddObject(TZGraphicControl *object, const QRect &rect);
+    // The first prefix + N (N = 1 ... 1000) that no component of the owner has; empty if none is free.
+    QString MakeUniqueName(const QString &prefix) const;
+    // Gives every object the panel's zoom factor (after objects arrived from a stream).
+    void AttachAllObjects();
+
+    void NotifyLabelChanged();
+    // Wraps the selection again once the current chain of bounds changes has finished.
+    void PostRepositionHandles();
+    // Puts back the cursor of the current tool after the pointer left an object.
+    virtual void RestoreToolCursor();
+
+    void ObjectCommand(TZGraphicControl *object, TObjectCommand command);
+    void SelectionCommand(TObjectCommand command);
+    void ClearAllObjects();
+    // Moves objects that lie beyond the right or bottom edge back onto the label.
+    void PullObjectsInside();
+    // Frees objects that lie outside the label or have no size.
+    void RemoveOutsideObjects();
+    void AdvanceAllCounters();
+    void ResetAllCounters();
+    void PrintAll(TReportPage &report, double top, double left);
+
+    // The label's outline for the current shape and size, as an area to clip to.
+    QPainterPath LabelRegion() const;
+
+signals:
+    void LabelChangedEvent(QObject *sender);
+    void DroppedObjectEvent(const QRect &r);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void BuildPanelMenu();
+    void EnablePanelMenu();
+
+    bool pointing_ = true;
+    bool drawOutline_ = false;
+    TPanelPicture picture_;
+    TPanelPicture colorPicture_;
+    bool printing_ = false;
+    TLabelShapeType shape_ = lsRoundRect;
+    TGridSize gridSize_ = gs4x4;
+    bool showGrid_ = false;
+    bool snapToGrid_ = false;
+    bool previewing_ = false;
+    bool zooming_ = false;
+    float zoomFactor_ = 1.0f;
+    QObject *owner_ = nullptr;
+    TZHandle *handle_ = nullptr;
+    QMenu *panelMenu_ = nullptr;
+    QString clipboardFile_;
+    QString tempFile_;
+};

@@ -1,0 +1,204 @@
+#include "design/zgraphc.h"
+
+#include "design/zbasepnl.h"
+#include "design/zhandle.h"
+#include "platform/numeric.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+
+TZGraphicControl::TZGraphicControl(QWidget *parent) : QWidget(parent)
+{
+    // Objects paint only their own shape; the label shows through the rest.
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+TZGraphicControl::~TZGraphicControl()
+{
+    if (TZBasePanel *panel = Panel()) panel->Handle()->DeselectObject(this);
+}
+
+TZBasePanel *TZGraphicControl::Panel() const
+{
+    return qobject_cast<TZBasePanel *>(parentWidget());
+}
+
+void TZGraphicControl::SetBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+    if (!loading_) CheckBoundsChanged();
+}
+
+void TZGraphicControl::EndLoading()
+{
+    loading_ = false;
+    Loaded();
+}
+
+void TZGraphicControl::Loaded()
+{
+    if (!objectMenu_) BuildObjectMenu();
+}
+
+void TZGraphicControl::BuildObjectMenu()
+{
+    objectMenu_ = new QMenu(this);
+    connect(objectMenu_, &QMenu::aboutToShow, this, [this] { PopupOpening(); });
+
+    objectMenu_->addAction(QStringLiteral("Bring To Front"), this, [this] {
+        NotifyChanged();
+        raise();
+        if (TZBasePanel *panel = Panel()) panel->Handle()->raise();
+    });
+    objectMenu_->addAction(QStringLiteral("Send To Back"), this, [this] {
+        NotifyChanged();
+        lower();
+        if (TZBasePanel *panel = Panel()) panel->Handle()->ClearSelection();
+    });
+    // Cut, Copy and Clone go through the object stream; they stay off until files can be written.
+    objectMenu_->addAction(QStringLiteral("Cut"))->setEnabled(false);
+    objectMenu_->addAction(QStringLiteral("Copy"))->setEnabled(false);
+    objectMenu_->addAction(QStringLiteral("Delete"), this, [this] {
+        NotifyChanged();
+        if (TZBasePanel *panel = Panel()) panel->ObjectCommand(this, TZBasePanel::DeleteCommand);
+    });
+    objectMenu_->addAction(QStringLiteral("Clone"))->setEnabled(false);
+    objectMenu_->addSeparator();
+    LockedMenuItem = objectMenu_->addAction(QStringLiteral("Locked"), this, [this] {
+        SetLocked(!Locked());
+    });
+    LockedMenuItem->setCheckable(true);
+    objectMenu_->addAction(QStringLiteral("Unselectable"), this, [this] { SetUnselectable(true); });
+    objectMenu_->addSeparator();
+    objectMenu_->addAction(QStringLiteral("Center Vertically"), this, [this] { CenterVertically(); });
+    objectMenu_->addAction(QStringLiteral("Center Horizontally"), this, [this] { CenterHorizontally(); });
+}
+
+void TZGraphicControl::SetLocked(bool locked)
+{
+    if (locked == locked_) return;
+    locked_ = locked;
+    if (loading_) return;
+    if (LockedMenuItem) LockedMenuItem->setChecked(locked_);
+    NotifyChanged();
+}
+
+void TZGraphicControl::SetUnselectable(bool unselectable)
+{
+    if (unselectable == unselectable_) return;
+    unselectable_ = unselectable;
+    if (loading_) return;
+    NotifyChanged();
+    if (unselectable_)
+        if (TZBasePanel *panel = Panel()) panel->Handle()->DeselectObject(this);
+}
+
+void TZGraphicControl::SetZoom(float newZoom)
+{
+    if (newZoom == zoomFactor_) return;
+    const float ratio = newZoom / zoomFactor_;
+    const int w = RoundHalfEven(static_cast<long double>(Width()) * ratio);
+    const int h = RoundHalfEven(static_cast<long double>(Height()) * ratio);
+    const int t = RoundHalfEven(static_cast<long double>(Top()) * ratio);
+    const int l = RoundHalfEven(static_cast<long double>(Left()) * ratio);
+    setGeometry(l, t, w, h);
+    zoomFactor_ = newZoom;
+    CheckBoundsChanged();
+}
+
+void TZGraphicControl::CheckBoundsChanged()
+{
+    if (InBoundsCheck) return;
+    InBoundsCheck = true;
+    const QRect current = geometry();
+    if (SavedBounds.isNull()) SavedBounds = current; // the first check records without notifying
+    if (current != SavedBounds) {
+        NotifyChanged();
+        SavedBounds = current;
+        if (TZBasePanel *panel = Panel()) panel->PostRepositionHandles();
+    }
+    InBoundsCheck = false;
+}
+
+void TZGraphicControl::NotifyChanged()
+{
+    TZBasePanel *panel = Panel();
+    if (panel && !panel->Printing()) panel->NotifyLabelChanged();
+}
+
+void TZGraphicControl::CenterVertically()
+{
+    TZBasePanel *panel = Panel();
+    if (!panel) return;
+    SetTop(panel->height() / 2 - Height() / 2);
+    NotifyChanged();
+    QCoreApplication::processEvents();
+    panel->update();
+}
+
+void TZGraphicControl::CenterHorizontally()
+{
+    TZBasePanel *panel = Panel();
+    if (!panel) return;
+    SetLeft(panel->width() / 2 - Width() / 2);
+    NotifyChanged();
+    QCoreApplication::processEvents();
+    panel->update();
+}
+
+void TZGraphicControl::ShowObjectMenuAt(const QPoint &globalPos)
+{
+    if (objectMenu_) objectMenu_->popup(globalPos);
+}
+
+QList<QRect> TZGraphicControl::SelectionGripRects(const QRect &bounds, bool single)
+{
+    // R is the bounds grown by 2 pixels, as (left, top, right, bottom) with right = left + width + 4.
+    const int l = bounds.left() - 2, t = bounds.top() - 2;
+    const int r = bounds.left() + bounds.width() + 2, b = bounds.top() + bounds.height() + 2;
+    auto square = [](int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)); };
+    QList<QRect> grips = {square(l, t, l + 5, t + 5), square(r - 5, t, r, t + 5),
+                          square(r - 5, b - 5, r, b), square(l, b - 5, l + 5, b)};
+    if (single) {
+        const int cx = l + Trunc((r - l) * 0.5L);
+        const int cy = t + Trunc((b - t) * 0.5L);
+        grips << square(cx - 2, t, cx + 3, t + 5) << square(cx - 2, b - 5, cx + 3, b)
+              << square(l, cy - 2, l + 5, cy + 3) << square(r - 5, cy - 2, r, cy + 3);
+    }
+    return grips;
+}
+
+void TZGraphicControl::DrawSelectionGrips(QPainter &panelPainter) const
+{
+    const TZBasePanel *panel = Panel();
+    if (!panel) return;
+    const TZHandle *handle = panel->Handle();
+    if (handle->IndexOfSelected(this) < 0) return;
+    const bool single = handle->SelectedCount() == 1;
+    const QColor colour = single ? handle->Color() : handle->SecondaryColor();
+    for (const QRect &grip : SelectionGripRects(geometry(), single)) panelPainter.fillRect(grip, colour);
+}
+
+void TZGraphicControl::PopupOpening()
+{
+    if (LockedMenuItem) LockedMenuItem->setChecked(locked_);
+}
+
+void TZGraphicControl::ApplyFont(const QFont &) {}
+void TZGraphicControl::AdvanceCounter() {}
+void TZGraphicControl::ResetCounter() {}
+void TZGraphicControl::PrintTo(TReportPage &, double, double) {}
+void TZGraphicControl::PaintObject(QPainter &) {}
+
+void TZGraphicControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintObject(painter);
+}
+
+void TZGraphicControl::leaveEvent(QEvent *event)
+{
+    if (TZBasePanel *panel = Panel()) panel->RestoreToolCursor();
+    QWidget::leaveEvent(event);
+}

@@ -1,0 +1,120 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+class QMenu;
+class QAction;
+class TZBasePanel;
+class TReportPage;
+
+// The base of every object that can be placed on a label. Objects are child widgets of the
+// design panel; their bounds are panel pixels at the current zoom, and at zoom 1.0 a stored
+// coordinate divided by the screen's pixels per inch gives inches on the label.
+class TZGraphicControl : public QWidget
+{
+    Q_OBJECT
+    // Stored properties in file order; subclasses declare theirs after these.
+    Q_PROPERTY(QString Name READ objectName WRITE setObjectName)
+    Q_PROPERTY(qint32 Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(qint32 Left READ Left WRITE SetLeft)
+    Q_PROPERTY(qint32 Top READ Top WRITE SetTop)
+    Q_PROPERTY(qint32 Width READ Width WRITE SetWidth)
+    Q_PROPERTY(qint32 Height READ Height WRITE SetHeight)
+    Q_PROPERTY(qint32 Cursor READ CursorNumber WRITE SetCursorNumber)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
+    Q_PROPERTY(bool Unselectable READ Unselectable WRITE SetUnselectable)
+
+public:
+    explicit TZGraphicControl(QWidget *parent = nullptr);
+    ~TZGraphicControl() override;
+
+    qint32 Tag() const { return tag_; }
+    void SetTag(qint32 tag) { tag_ = tag; }
+    qint32 Left() const { return x(); }
+    qint32 Top() const { return y(); }
+    qint32 Width() const { return width(); }
+    qint32 Height() const { return height(); }
+    void SetLeft(qint32 left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(qint32 top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(qint32 width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(qint32 height) { SetBounds(Left(), Top(), Width(), height); }
+    qint32 CursorNumber() const { return cursorNumber_; }
+    void SetCursorNumber(qint32 cursor) { cursorNumber_ = cursor; }
+    QString Hint() const { return hint_; }
+    void SetHint(const QString &hint) { hint_ = hint; }
+    bool Locked() const { return locked_; }
+    void SetLocked(bool locked);
+    bool Unselectable() const { return unselectable_; }
+    void SetUnselectable(bool unselectable);
+
+    // The bounds setter: every change of position or size goes through here, so the object can
+    // notice it (CheckBoundsChanged) unless it is being loaded.
+    void SetBounds(int left, int top, int width, int height);
+    QRect BoundsRect() const { return geometry(); }
+
+    // While loading (reading from a stream) bounds and flag changes raise no notifications.
+    // EndLoading runs the loaded notification.
+    void BeginLoading() { loading_ = true; }
+    void EndLoading();
+    bool IsLoading() const { return loading_; }
+    // The loaded notification: builds the object menu. Subclasses append their items after the base's.
+    virtual void Loaded();
+
+    float ZoomFactor() const { return zoomFactor_; }
+    // Rescales the bounds by new / current zoom (single precision, each value rounded to even).
+    void SetZoom(float newZoom);
+    // Takes the zoom of the panel the object joins, without rescaling.
+    void AdoptZoomFactor(float zoom) { zoomFactor_ = zoom; }
+
+    // The design panel this object lives on, or null on any other container.
+    TZBasePanel *Panel() const;
+
+    // The document's modified signal, passed to the panel unless it is printing.
+    void NotifyChanged();
+    void CenterVertically();
+    void CenterHorizontally();
+    void ShowObjectMenuAt(const QPoint &globalPos);
+    QMenu *ObjectMenu() const { return objectMenu_; }
+
+    // Paints this object's selection grips; the painter works in the panel's coordinates.
+    void DrawSelectionGrips(QPainter &panelPainter) const;
+    // The grip squares around bounds: four corners, and the four side middles for a single selection.
+    static QList<QRect> SelectionGripRects(const QRect &bounds, bool single);
+
+    // Called when the bounds may have changed: notifies once per real change.
+    virtual void CheckBoundsChanged();
+    // Refreshes the menu's check marks before it opens.
+    virtual void PopupOpening();
+    virtual void ApplyFont(const QFont &font);
+    virtual void AdvanceCounter();
+    virtual void ResetCounter();
+    // Prints the object on a report page whose label has its top-left corner at (left, top) inches.
+    virtual void PrintTo(TReportPage &report, double top, double left);
+
+    // A double-click calls this instead of opening the object menu when it is set.
+    std::function<void(TZBasePanel *)> OnEditObject;
+
+protected:
+    // Draws the object at the current zoom. Every object has this one routine.
+    virtual void PaintObject(QPainter &painter);
+    void paintEvent(QPaintEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+    // The object's own menu entries are added here by subclasses.
+    QMenu *objectMenu_ = nullptr;
+    QAction *LockedMenuItem = nullptr;
+
+private:
+    void BuildObjectMenu();
+
+    qint32 tag_ = 0;
+    qint32 cursorNumber_ = 0;
+    QString hint_;
+    bool InBoundsCheck = false;
+    float zoomFactor_ = 1.0f;
+    QRect SavedBounds; // all zero until the first bounds check
+    bool locked_ = false;
+    bool unselectable_ = false;
+    bool loading_ = false;
+};

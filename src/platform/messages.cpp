@@ -1,0 +1,52 @@
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+TMessageResponder &Responder()
+{
+    static TMessageResponder responder;
+    return responder;
+}
+
+// Message texts break lines with "\r" or "\r\n"; the box wants "\n".
+QString DisplayText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace
+
+void SetMessageResponder(TMessageResponder responder)
+{
+    Responder() = std::move(responder);
+}
+
+void ShowInfo(const QString &text)
+{
+    if (Responder().info) {
+        Responder().info(text);
+        return;
+    }
+    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Information"), DisplayText(text));
+}
+
+bool AskYesNo(const QString &text, const QString &caption)
+{
+    if (Responder().question) return Responder().question(text, caption);
+    return QMessageBox::question(QApplication::activeWindow(), caption, DisplayText(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void ShowError(const QString &text)
+{
+    if (Responder().error) {
+        Responder().error(text);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), DisplayText(text));
+}

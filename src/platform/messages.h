@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// Every message of the program reaches the user through these two calls. Tests replace the
+// dialogs with a responder that records the text and answers the questions.
+void ShowInfo(const QString &text);
+bool AskYesNo(const QString &text, const QString &caption);
+// An error that ended a command (a file that could not be written and the like).
+void ShowError(const QString &text);
+
+struct TMessageResponder
+{
+    std::function<void(const QString &text)> info;
+    std::function<bool(const QString &text, const QString &caption)> question;
+    std::function<void(const QString &text)> error;
+};
+
+// Installs a responder in place of the message boxes; an empty responder restores them.
+void SetMessageResponder(TMessageResponder responder);

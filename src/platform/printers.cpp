@@ -1,0 +1,62 @@
+#include "platform/printers.h"
+
+#include "platform/messages.h"
+
+#include <QPrinterInfo>
+
+namespace {
+
+std::function<TPrinterList()> &Provider()
+{
+    static std::function<TPrinterList()> provider;
+    return provider;
+}
+
+TPrinterList SystemPrinters()
+{
+    TPrinterList list;
+    list.names = QPrinterInfo::availablePrinterNames();
+    list.defaultName = QPrinterInfo::defaultPrinterName();
+    list.names << PdfOutputName();
+    // Without a default queue the PDF output serves as the default destination.
+    if (list.defaultName.isEmpty()) list.defaultName = PdfOutputName();
+    return list;
+}
+
+} // namespace
+
+QString PdfOutputName()
+{
+    return QStringLiteral("PDF file");
+}
+
+void SetPrinterListProvider(std::function<TPrinterList()> provider)
+{
+    Provider() = std::move(provider);
+}
+
+TPrinterList InstalledPrinters()
+{
+    return Provider() ? Provider()() : SystemPrinters();
+}
+
+bool CheckPrinters(bool report)
+{
+    TPrinterList printers;
+    try {
+        printers = InstalledPrinters();
+    } catch (...) {
+        return false;
+    }
+    if (printers.names.isEmpty()) {
+        if (report)
+            ShowInfo(QStringLiteral("There are no installed printers.\r\nUnable to perform printer related operations"));
+        return false;
+    }
+    if (printers.defaultName.isEmpty()) {
+        if (report)
+            ShowInfo(QStringLiteral("There is no default printer selected.\r\nUnable to perform printer related operations"));
+        return false;
+    }
+    return true;
+}
