@@ -436,6 +436,7 @@ void TQXMainScreen::SavePreferences()
     Preferences.Bold = font.bold();
     Preferences.Italic = font.italic();
     Preferences.Underline = font.underline();
+    Preferences.ShowHints = mnushowHints->isChecked();
     TProfileFile ini(PreferencesPath());
     try {
         Preferences.Save(ini);

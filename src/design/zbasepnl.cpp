@@ -140,6 +140,7 @@ QString TZBasePanel::MakeUniqueName(const QString &prefix) const
     QSet<QString> used;
     used.insert(owner->objectName());
     for (const QObject *component : owner->findChildren<QObject *>()) used.insert(component->objectName());
+    for (const TZGraphicControl *object : Objects()) used.insert(object->objectName());
     for (int n = 1; n <= 1000; ++n) {
         const QString name = prefix + QString::number(n);
         if (!used.contains(name)) return name;

@@ -159,7 +159,9 @@ void TProfileFile::WriteString(const QString &section, const QString &key, const
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << QString();
         lines << u'[' + section + u']' << entry;
     } else if (const int at = FindKey(lines, header, key); at >= 0) {
-        lines[at] = entry;
+        QString existingKey, oldValue;
+        SplitEntry(lines[at], existingKey, oldValue);
+        lines[at] = existingKey + u'=' + value; // the key keeps its spelling
     } else {
         // New keys go after the section's last entry, before any blank lines that close it.
         int end = SectionEnd(lines, header);

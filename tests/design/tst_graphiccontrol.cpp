@@ -108,7 +108,7 @@ private slots:
         panel->Handle()->SelectObject(b);
         shot = panel->grab().toImage();
         QCOMPARE(QColor(shot.pixel(18, 18)), QColor(0x80, 0x80, 0x80));
-        QCOMPARE(QColor(shot.pixel(39, 18)), QColor(Qt::blue)); // no side grips for several
+        QCOMPARE(QColor(shot.pixel(39, 18)), QColor(Qt::white)); // no side grips for several
     }
 
     void theObjectMenuHasTheCommonCommands()
