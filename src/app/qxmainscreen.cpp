@@ -3,7 +3,7 @@
 #include "app/graphicpanel.h"
 #include "app/version.h"
 #include "layouts/stockart.h"
-#include "platform/fontdialog.h"
+#include "platform/commondialogs.h"
 #include "platform/messages.h"
 #include "platform/numeric.h"
 #include "platform/placement.h"

@@ -1,11 +1,15 @@
 #include "design/zbasepnl.h"
 
+#include "design/cursors.h"
+#include "design/zbandoverlay.h"
 #include "design/zgraphc.h"
+#include "platform/commondialogs.h"
 #include "platform/numeric.h"
 #include "platform/programfolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +39,8 @@ TZBasePanel::TZBasePanel(QWidget *parent) : QWidget(parent)
 {
     // The paint covers the whole area, so nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    overlay_ = new TZBandOverlay(this);
     handle_ = new TZHandle(this);
     clipboardFile_ = WritableFolder() + QStringLiteral("Clipbrd.tmp");
     tempFile_ = WritableFolder() + QStringLiteral("TempFile.tmp");
@@ -165,7 +171,8 @@ void TZBasePanel::PostRepositionHandles()
 
 void TZBasePanel::RestoreToolCursor()
 {
-    setCursor(pointing_ ? Qt::ArrowCursor : Qt::DragMoveCursor);
+    if (pointing_) setCursor(Qt::ArrowCursor);
+    else setCursor(DrawingToolCursor());
 }
 
 void TZBasePanel::ObjectCommand(TZGraphicControl *object, TObjectCommand command)
@@ -390,8 +397,13 @@ void TZBasePanel::BuildPanelMenu()
         for (TZGraphicControl *object : Objects()) handle_->SelectObject(object);
     }, "always");
     panelMenu_->addSeparator();
-    // Applying a font to the selection arrives with the text objects that take fonts.
-    add(QStringLiteral("Font"), [] {}, "later");
+    add(QStringLiteral("Font"), [this] {
+        if (handle_->SelectedCount() == 0) return;
+        if (const std::optional<QFont> chosen = ChooseFont(font())) {
+            for (TZGraphicControl *object : handle_->Selection()) object->ApplyFont(*chosen);
+        }
+        update();
+    }, "selection");
 }
 
 void TZBasePanel::EnablePanelMenu()
@@ -405,4 +417,156 @@ void TZBasePanel::EnablePanelMenu()
         else if (rule == "always") item->setEnabled(true);
         else if (!rule.isEmpty()) item->setEnabled(false);
     }
+}
+
+// --- Mouse and keyboard
+
+void TZBasePanel::CreateObjectInRect(const QRect &) {}
+
+TZGraphicControl *TZBasePanel::ObjectAt(const QPoint &point) const
+{
+    const QList<TZGraphicControl *> objects = Objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        if ((*it)->isVisible() && (*it)->geometry().contains(point)) return *it;
+    return nullptr;
+}
+
+void TZBasePanel::SelectInRect(const QRect &band, Qt::KeyboardModifiers modifiers)
+{
+    const bool shift = modifiers & Qt::ShiftModifier;
+    QList<TZGraphicControl *> list = shift ? handle_->Selection() : QList<TZGraphicControl *>();
+    handle_->ClearSelection();
+    // The band and the bounds are (left, top, right, bottom) with right and bottom outside.
+    const int l = band.left(), t = band.top(), r = band.left() + band.width(), b = band.top() + band.height();
+    const QList<TZGraphicControl *> objects = Objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        const QRect o = (*it)->geometry();
+        const bool meets = l < o.left() + o.width() && o.left() < r && t < o.top() + o.height() && o.top() < b;
+        if (!meets) continue;
+        if (list.contains(*it) && shift) list.removeAll(*it);
+        else list.append(*it);
+    }
+    for (TZGraphicControl *object : list) handle_->SelectObject(object);
+    handle_->update();
+}
+
+void TZBasePanel::PanelMouseDown(const QPoint &point, Qt::MouseButton button)
+{
+    bandStart_ = bandEnd_ = point;
+    if (button == Qt::RightButton || button == Qt::MiddleButton) {
+        panelMenu_->popup(mapToGlobal(point));
+    } else if (button == Qt::LeftButton) {
+        rubberBanding_ = true;
+        setCursor(HandPointCursor());
+    }
+}
+
+void TZBasePanel::PanelMouseMove(const QPoint &point)
+{
+    if (!rubberBanding_) return;
+    setCursor(HandPointCursor());
+    bandEnd_ = point;
+    overlay_->ShowFrame(QRect(bandStart_, bandEnd_).normalized());
+}
+
+void TZBasePanel::PanelMouseUp(const QPoint &point, Qt::MouseButton, Qt::KeyboardModifiers modifiers)
+{
+    if (!rubberBanding_) return;
+    bandEnd_ = point;
+    const QPoint topLeft(qMin(bandStart_.x(), bandEnd_.x()), qMin(bandStart_.y(), bandEnd_.y()));
+    const QPoint bottomRight(qMax(bandStart_.x(), bandEnd_.x()), qMax(bandStart_.y(), bandEnd_.y()));
+    const QRect band(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+    overlay_->HideFrame();
+    rubberBanding_ = false;
+    if (pointing_) {
+        SelectInRect(band, modifiers);
+        setCursor(Qt::ArrowCursor);
+    } else {
+        CreateObjectInRect(band);
+        emit DroppedObjectEvent(band);
+    }
+}
+
+void TZBasePanel::ObjectMouseDown(TZGraphicControl *object, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                  const QPoint &objectPoint)
+{
+    if (!pointing_ || object->Unselectable()) {
+        PanelMouseDown(objectPoint + object->pos(), button);
+        return;
+    }
+    if (!(modifiers & Qt::ShiftModifier)) handle_->ClearSelection();
+    handle_->SelectObject(object);
+    handle_->update();
+    if (handle_->SelectedCount() == 1 && button == Qt::RightButton) {
+        handle_->ReleaseCapture(); // no drag follows a menu
+        object->ShowObjectMenuAt(object->mapToGlobal(objectPoint));
+    }
+}
+
+void TZBasePanel::DispatchMouseDown(const QPoint &point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (TZGraphicControl *object = ObjectAt(point)) ObjectMouseDown(object, button, modifiers, point - object->pos());
+    else PanelMouseDown(point, button);
+}
+
+void TZBasePanel::DispatchMouseUp(const QPoint &point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    PanelMouseUp(point, button, modifiers);
+}
+
+void TZBasePanel::HandleMouseDown(const QPoint &point, Qt::KeyboardModifiers modifiers)
+{
+    if (!pointing_) {
+        PanelMouseDown(point, Qt::LeftButton);
+        return;
+    }
+    if (!(modifiers & Qt::ShiftModifier)) return;
+    // Shift-click on the selection drops the objects under the point.
+    const QList<TZGraphicControl *> before = handle_->Selection();
+    handle_->ClearSelection();
+    for (TZGraphicControl *object : before)
+        if (!object->geometry().contains(point)) handle_->SelectObject(object);
+}
+
+void TZBasePanel::DoubleClickAt(const QPoint &point, TZGraphicControl *object)
+{
+    if (handle_->SelectedCount() > 1) return;
+    if (!object) object = handle_->ObjectAtPoint(point);
+    if (!object) return;
+    if (object->OnEditObject) object->OnEditObject(this);
+    else object->ShowObjectMenuAt(mapToGlobal(point));
+}
+
+void TZBasePanel::KeyDown(QKeyEvent *event)
+{
+    // Cut, copy and paste (Ctrl+X, Ctrl+C, Ctrl+V) join here with the object clipboard.
+    if (event->key() == Qt::Key_Delete && !(event->modifiers() & Qt::ControlModifier)) {
+        SelectionCommand(DeleteCommand);
+        event->accept();
+    }
+}
+
+void TZBasePanel::mousePressEvent(QMouseEvent *event)
+{
+    PanelMouseDown(event->position().toPoint(), event->button());
+}
+
+void TZBasePanel::mouseMoveEvent(QMouseEvent *event)
+{
+    PanelMouseMove(event->position().toPoint());
+}
+
+void TZBasePanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    PanelMouseUp(event->position().toPoint(), event->button(), event->modifiers());
+}
+
+void TZBasePanel::mouseDoubleClickEvent(QMouseEvent *)
+{
+    emit DblClick();
+}
+
+void TZBasePanel::keyPressEvent(QKeyEvent *event)
+{
+    KeyDown(event);
 }

@@ -8,6 +8,7 @@
 #include <variant>
 
 class QMenu;
+class TZBandOverlay;
 class TZGraphicControl;
 class TReportPage;
 
@@ -53,6 +54,7 @@ public:
     void SetOwner(QObject *owner) { owner_ = owner; }
 
     TZHandle *Handle() const { return handle_; }
+    TZBandOverlay *BandOverlay() const { return overlay_; }
     QMenu *PanelMenu() const { return panelMenu_; }
     const QString &ClipboardFile() const { return clipboardFile_; }
     const QString &TempFile() const { return tempFile_; }
@@ -90,12 +92,41 @@ public:
     // The label's outline for the current shape and size, as an area to clip to.
     QPainterPath LabelRegion() const;
 
+    // Creates the object of the current drawing tool in the rectangle (panel pixels).
+    virtual void CreateObjectInRect(const QRect &band);
+    // Selects the objects that meet the band; with Shift the band toggles them.
+    void SelectInRect(const QRect &band, Qt::KeyboardModifiers modifiers);
+
+    // Mouse and keyboard steps in panel coordinates, also reached from the objects and the handle.
+    void ObjectMouseDown(TZGraphicControl *object, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                         const QPoint &objectPoint);
+    void PanelMouseDown(const QPoint &point, Qt::MouseButton button);
+    void PanelMouseMove(const QPoint &point);
+    void PanelMouseUp(const QPoint &point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // A press or release the handle does not use, given to the object under the point or the panel.
+    void DispatchMouseDown(const QPoint &point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void DispatchMouseUp(const QPoint &point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // The handle's own press, after it took what it needs.
+    void HandleMouseDown(const QPoint &point, Qt::KeyboardModifiers modifiers);
+    // A double-click on an object (or, with none given, on the handle).
+    void DoubleClickAt(const QPoint &point, TZGraphicControl *object);
+    void KeyDown(QKeyEvent *event);
+    // The topmost object under a panel point, or null.
+    TZGraphicControl *ObjectAt(const QPoint &point) const;
+    bool RubberBanding() const { return rubberBanding_; }
+
 signals:
     void LabelChangedEvent(QObject *sender);
     void DroppedObjectEvent(const QRect &r);
+    void DblClick();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void BuildPanelMenu();
@@ -115,6 +146,9 @@ private:
     float zoomFactor_ = 1.0f;
     QObject *owner_ = nullptr;
     TZHandle *handle_ = nullptr;
+    TZBandOverlay *overlay_ = nullptr;
+    bool rubberBanding_ = false;
+    QPoint bandStart_, bandEnd_;
     QMenu *panelMenu_ = nullptr;
     QString clipboardFile_;
     QString tempFile_;

@@ -1,17 +1,20 @@
 #include "design/zgraphc.h"
 
+#include "design/cursors.h"
 #include "design/zbasepnl.h"
 #include "design/zhandle.h"
 #include "platform/numeric.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 TZGraphicControl::TZGraphicControl(QWidget *parent) : QWidget(parent)
 {
     // Objects paint only their own shape; the label shows through the rest.
     setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
 }
 
 TZGraphicControl::~TZGraphicControl()
@@ -38,41 +41,41 @@ void TZGraphicControl::EndLoading()
 
 void TZGraphicControl::Loaded()
 {
-    if (!objectMenu_) BuildObjectMenu();
-}
-
-void TZGraphicControl::BuildObjectMenu()
-{
+    if (objectMenu_) return;
     objectMenu_ = new QMenu(this);
     connect(objectMenu_, &QMenu::aboutToShow, this, [this] { PopupOpening(); });
+    BuildMenuItems(objectMenu_);
+}
 
-    objectMenu_->addAction(QStringLiteral("Bring To Front"), this, [this] {
+void TZGraphicControl::BuildMenuItems(QMenu *menu)
+{
+    menu->addAction(QStringLiteral("Bring To Front"), this, [this] {
         NotifyChanged();
         raise();
         if (TZBasePanel *panel = Panel()) panel->Handle()->raise();
     });
-    objectMenu_->addAction(QStringLiteral("Send To Back"), this, [this] {
+    menu->addAction(QStringLiteral("Send To Back"), this, [this] {
         NotifyChanged();
         lower();
         if (TZBasePanel *panel = Panel()) panel->Handle()->ClearSelection();
     });
     // Cut, Copy and Clone go through the object stream; they stay off until files can be written.
-    objectMenu_->addAction(QStringLiteral("Cut"))->setEnabled(false);
-    objectMenu_->addAction(QStringLiteral("Copy"))->setEnabled(false);
-    objectMenu_->addAction(QStringLiteral("Delete"), this, [this] {
+    menu->addAction(QStringLiteral("Cut"))->setEnabled(false);
+    menu->addAction(QStringLiteral("Copy"))->setEnabled(false);
+    menu->addAction(QStringLiteral("Delete"), this, [this] {
         NotifyChanged();
         if (TZBasePanel *panel = Panel()) panel->ObjectCommand(this, TZBasePanel::DeleteCommand);
     });
-    objectMenu_->addAction(QStringLiteral("Clone"))->setEnabled(false);
-    objectMenu_->addSeparator();
-    LockedMenuItem = objectMenu_->addAction(QStringLiteral("Locked"), this, [this] {
+    menu->addAction(QStringLiteral("Clone"))->setEnabled(false);
+    menu->addSeparator();
+    LockedMenuItem = menu->addAction(QStringLiteral("Locked"), this, [this] {
         SetLocked(!Locked());
     });
     LockedMenuItem->setCheckable(true);
-    objectMenu_->addAction(QStringLiteral("Unselectable"), this, [this] { SetUnselectable(true); });
-    objectMenu_->addSeparator();
-    objectMenu_->addAction(QStringLiteral("Center Vertically"), this, [this] { CenterVertically(); });
-    objectMenu_->addAction(QStringLiteral("Center Horizontally"), this, [this] { CenterHorizontally(); });
+    menu->addAction(QStringLiteral("Unselectable"), this, [this] { SetUnselectable(true); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Center Vertically"), this, [this] { CenterVertically(); });
+    menu->addAction(QStringLiteral("Center Horizontally"), this, [this] { CenterHorizontally(); });
 }
 
 void TZGraphicControl::SetLocked(bool locked)
@@ -201,4 +204,40 @@ void TZGraphicControl::leaveEvent(QEvent *event)
 {
     if (TZBasePanel *panel = Panel()) panel->RestoreToolCursor();
     QWidget::leaveEvent(event);
+}
+
+void TZGraphicControl::mousePressEvent(QMouseEvent *event)
+{
+    if (TZBasePanel *panel = Panel())
+        panel->ObjectMouseDown(this, event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TZGraphicControl::mouseMoveEvent(QMouseEvent *event)
+{
+    TZBasePanel *panel = Panel();
+    if (!panel) return;
+    const QPoint point = event->position().toPoint() + pos();
+    TZHandle *handle = panel->Handle();
+    if (handle->Captured()) {
+        handle->MouseMoveAt(point - handle->pos(), event->buttons());
+        return;
+    }
+    if (panel->Pointing()) setCursor(HandPointCursor());
+    else unsetCursor();
+    panel->PanelMouseMove(point);
+}
+
+void TZGraphicControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    TZBasePanel *panel = Panel();
+    if (!panel) return;
+    const QPoint point = event->position().toPoint() + pos();
+    TZHandle *handle = panel->Handle();
+    if (handle->Captured()) handle->MouseUpAt(point - handle->pos(), event->button(), event->modifiers());
+    else panel->PanelMouseUp(point, event->button(), event->modifiers());
+}
+
+void TZGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (TZBasePanel *panel = Panel()) panel->DoubleClickAt(event->position().toPoint() + pos(), this);
 }

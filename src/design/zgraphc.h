@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/canvasobjects.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -14,13 +16,15 @@ class TZGraphicControl : public QWidget
 {
     Q_OBJECT
     // Stored properties in file order; subclasses declare theirs after these.
-    Q_PROPERTY(QString Name READ objectName WRITE setObjectName)
+    Q_CLASSINFO("default:Tag", "0")
+    Q_CLASSINFO("default:Cursor", "0")
+    Q_PROPERTY(QString Name READ objectName WRITE setObjectName STORED false)
     Q_PROPERTY(qint32 Tag READ Tag WRITE SetTag)
     Q_PROPERTY(qint32 Left READ Left WRITE SetLeft)
     Q_PROPERTY(qint32 Top READ Top WRITE SetTop)
     Q_PROPERTY(qint32 Width READ Width WRITE SetWidth)
     Q_PROPERTY(qint32 Height READ Height WRITE SetHeight)
-    Q_PROPERTY(qint32 Cursor READ CursorNumber WRITE SetCursorNumber)
+    Q_PROPERTY(TCursor Cursor READ CursorNumber WRITE SetCursorNumber)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
     Q_PROPERTY(bool Locked READ Locked WRITE SetLocked)
     Q_PROPERTY(bool Unselectable READ Unselectable WRITE SetUnselectable)
@@ -39,8 +43,8 @@ public:
     void SetTop(qint32 top) { SetBounds(Left(), top, Width(), Height()); }
     void SetWidth(qint32 width) { SetBounds(Left(), Top(), width, Height()); }
     void SetHeight(qint32 height) { SetBounds(Left(), Top(), Width(), height); }
-    qint32 CursorNumber() const { return cursorNumber_; }
-    void SetCursorNumber(qint32 cursor) { cursorNumber_ = cursor; }
+    TCursor CursorNumber() const { return cursorNumber_; }
+    void SetCursorNumber(TCursor cursor) { cursorNumber_ = cursor; }
     QString Hint() const { return hint_; }
     void SetHint(const QString &hint) { hint_ = hint; }
     bool Locked() const { return locked_; }
@@ -98,16 +102,20 @@ public:
 protected:
     // Draws the object at the current zoom. Every object has this one routine.
     virtual void PaintObject(QPainter &painter);
+    // Creates the object menu's own items; subclasses append theirs after the base's.
+    virtual void BuildMenuItems(QMenu *menu);
     void paintEvent(QPaintEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
     // The object's own menu entries are added here by subclasses.
     QMenu *objectMenu_ = nullptr;
     QAction *LockedMenuItem = nullptr;
 
 private:
-    void BuildObjectMenu();
-
     qint32 tag_ = 0;
     qint32 cursorNumber_ = 0;
     QString hint_;

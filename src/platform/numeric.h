@@ -12,3 +12,10 @@ inline int Trunc(long double value)
 {
     return static_cast<int>(value);
 }
+
+// a × b ÷ c rounded to nearest, halves away from zero, as font heights are converted.
+inline int MulDiv(int a, int b, int c)
+{
+    if (c == 0) return -1;
+    return static_cast<int>(std::lround(static_cast<long double>(a) * b / c));
+}

@@ -9,18 +9,6 @@
 
 namespace {
 
-QPainter::CompositionMode CompositionFor(TPenMode mode)
-{
-    switch (mode) {
-    case pmXor: return QPainter::RasterOp_SourceXorDestination;
-    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
-    case pmMask: return QPainter::RasterOp_SourceAndDestination;
-    case pmMerge: return QPainter::RasterOp_SourceOrDestination;
-    case pmCopy: break;
-    }
-    return QPainter::CompositionMode_SourceOver;
-}
-
 // Draws a recorded picture so that its bounding box fills the target rectangle.
 void DrawStretched(QPainter &painter, const QRect &target, const QPicture &picture)
 {
@@ -64,10 +52,10 @@ int TReportPage::PenWidthDots(int width) const
     return RoundHalfEven(-width / 100.0 * dpiX_);
 }
 
-void TReportPage::SetPen(const QColor &color, Qt::PenStyle style, TPenMode mode, int width)
+void TReportPage::SetPen(const QColor &color, Qt::PenStyle style, TPen::TPenMode mode, int width)
 {
     painter_.setPen(QPen(color, PenWidthDots(width), style));
-    painter_.setCompositionMode(CompositionFor(mode));
+    painter_.setCompositionMode(TPen::ToComposition(mode));
 }
 
 void TReportPage::SetBrush(const QColor &color, Qt::BrushStyle style)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/canvasobjects.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
@@ -8,9 +10,6 @@
 class QImage;
 class QPainter;
 class QPicture;
-
-// How the pen combines with what is already on the page.
-enum TPenMode { pmCopy, pmXor, pmNotXor, pmMask, pmMerge };
 
 // The page that objects print on. Coordinates are inches from the sheet's physical top-left
 // corner unless a call says dots; the page turns them into device dots for the painter, whose
@@ -31,7 +30,7 @@ public:
     QPainter &Painter() { return painter_; }
 
     // A width of 0 or more is in device dots; a negative width -w is w hundredths of an inch.
-    void SetPen(const QColor &color, Qt::PenStyle style = Qt::SolidLine, TPenMode mode = pmCopy, int width = 0);
+    void SetPen(const QColor &color, Qt::PenStyle style = Qt::SolidLine, TPen::TPenMode mode = TPen::pmCopy, int width = 0);
     int PenWidthDots(int width) const;
     void SetBrush(const QColor &color, Qt::BrushStyle style = Qt::SolidPattern);
     void SetBrushBitmap(const QImage &bitmap);

@@ -1,5 +1,5 @@
 #include "app/qxmainscreen.h"
-#include "platform/fontdialog.h"
+#include "platform/commondialogs.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
 #include "platform/profilefile.h"

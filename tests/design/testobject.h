@@ -21,7 +21,7 @@ public:
     {
         const double ppi = ScreenPixelsPerInch();
         const double x = left + Left() / ppi, y = top + Top() / ppi;
-        report.SetPen(Qt::black, Qt::SolidLine, pmCopy, -2); // 2/100 inch
+        report.SetPen(Qt::black, Qt::SolidLine, TPen::pmCopy, -2); // 2/100 inch
         report.SetBrush(Qt::blue);
         report.Rectangle(x, y, x + Width() / ppi, y + Height() / ppi);
         report.SetFont(QStringLiteral("Arial"), 10, false, false, false, Qt::black);

@@ -43,7 +43,7 @@ private slots:
         QImage sheet(10, 10, QImage::Format_RGB32);
         QPainter painter(&sheet);
         TReportPage page(painter, 600, 600);
-        page.SetPen(Qt::black, Qt::SolidLine, pmCopy, width);
+        page.SetPen(Qt::black, Qt::SolidLine, TPen::pmCopy, width);
         QCOMPARE(painter.pen().width(), dots);
     }
 
