@@ -3,6 +3,7 @@
 #include "app/graphicpanel.h"
 #include "app/version.h"
 #include "layouts/stockart.h"
+#include "objects/objectkinds.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
 #include "platform/numeric.h"
@@ -123,6 +124,8 @@ QWidget *TQXMainScreen::BuildToolBar()
         QToolButton *button = AddToolButton(bar, QString::fromLatin1(tool.name), QString::fromLatin1(tool.icon),
                                             HintText(tool.hint));
         tools_->addButton(button, tool.state);
+        // Tools whose objects the program does not have yet stay visible but off.
+        button->setEnabled(HasObjectForTool(tool.state));
         if (tool.state == psPointing) {
             Pointerbutton = button;
             button->setChecked(true);
@@ -198,6 +201,7 @@ QScrollArea *TQXMainScreen::BuildScrollBox()
     LabelPanel = new TZTessalyPanel32(scrollContent_);
     LabelPanel->setObjectName(QStringLiteral("LabelPanel"));
     LabelPanel->SetOwner(this);
+    LabelPanel->SetObjectFactory(CreateLabelObject);
     LabelPanel->SetDrawOutline(true);
     LabelPanel->move(kPanelPosition);
     LabelPanel->installEventFilter(this);

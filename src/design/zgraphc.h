@@ -93,6 +93,8 @@ public:
     virtual void ApplyFont(const QFont &font);
     virtual void AdvanceCounter();
     virtual void ResetCounter();
+    // The object's editor, run once right after a drawing tool created the object.
+    virtual void EditAfterCreate() {}
     // Prints the object on a report page whose label has its top-left corner at (left, top) inches.
     virtual void PrintTo(TReportPage &report, double top, double left);
 

@@ -20,3 +20,22 @@ bool TZTessalyPanel32::HasComplexObjects() const
     }
     return false;
 }
+
+void TZTessalyPanel32::CreateObjectInRect(const QRect &band)
+{
+    // A click without dragging still gives an object of a usable size.
+    int left = band.left(), top = band.top(), right = band.left() + band.width(), bottom = band.top() + band.height();
+    if (right - left < 25) right = left + 50;
+    if (bottom - top < 15) bottom = top + 15;
+    TZGraphicControl *object = factory_ ? factory_(panelState_, font()) : nullptr;
+    if (!object) return;
+    object->Loaded();
+    AddObject(object, QRect(left, top, right - left, bottom - top));
+    // The shape tools stay chosen; every other tool hands over to the object's editor.
+    const bool shapeTool = panelState_ == psRectangle || panelState_ == psEllipse ||
+                           panelState_ == psRoundRectangle || panelState_ == psLine;
+    if (!shapeTool) {
+        SetPanelState(psPointing);
+        object->EditAfterCreate();
+    }
+}

@@ -1,0 +1,139 @@
+#include "objects/zf3d.h"
+
+#include "objects/zplabel.h"
+#include "platform/canvasobjects.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QStringList Depths()
+{
+    QStringList depths;
+    for (int d = 0; d <= 10; ++d) depths << QString::number(d);
+    return depths;
+}
+} // namespace
+
+TZFont3DEffects::TZFont3DEffects(TZBaseLabel *label, QWidget *parent) : QDialog(parent), label_(label)
+{
+    setWindowTitle(QStringLiteral("Text 3D Effects"));
+    auto *column = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
+    auto *form = new QFormLayout;
+    auto list = [this](const QString &name, const QStringList &items) {
+        auto *combo = new QComboBox(this);
+        combo->setObjectName(name);
+        combo->addItems(items);
+        return combo;
+    };
+    ShadowDirection = list(QStringLiteral("ShadowDirection"),
+                           {"None", "Right", "Left", "Lower Right", "Lower Left", "Down"});
+    ShadowDepth = list(QStringLiteral("ShadowDepth"), Depths());
+    ShadowColorCombo = ColorCombo(QStringLiteral("ShadowColorCombo"));
+    HighlightDirection = list(QStringLiteral("HighlightDirection"),
+                              {"None", "Right", "Left", "Upper Right", "Upper Left", "Up"});
+    HighLightDepth = list(QStringLiteral("HighLightDepth"), Depths());
+    HighLightColorCombo = ColorCombo(QStringLiteral("HighLightColorCombo"));
+    FontColorCombo = ColorCombo(QStringLiteral("FontColorCombo"));
+    form->addRow(QStringLiteral("Shadow Direction"), ShadowDirection);
+    form->addRow(QStringLiteral("Shadow Depth"), ShadowDepth);
+    form->addRow(QStringLiteral("Shadow Color"), ShadowColorCombo);
+    form->addRow(QStringLiteral("Highlight Direction"), HighlightDirection);
+    form->addRow(QStringLiteral("Highlight Depth"), HighLightDepth);
+    form->addRow(QStringLiteral("Highlight Color"), HighLightColorCombo);
+    form->addRow(QStringLiteral("Font Color"), FontColorCombo);
+    row->addLayout(form);
+
+    Panel4 = new QFrame(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setFrameShape(QFrame::StyledPanel);
+    Panel4->setMinimumSize(220, 120);
+    Panel4->setAutoFillBackground(true);
+    QPalette white = Panel4->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel4->setPalette(white);
+    Sample = new TZPLabel(Panel4);
+    Sample->setObjectName(QStringLiteral("Sample"));
+    Sample->SetCaption(QStringLiteral("Text"));
+    row->addWidget(Panel4, 1);
+    column->addLayout(row);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    OkButton = new QPushButton(QStringLiteral("Ok"), this);
+    OkButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *help = new QPushButton(QStringLiteral("Help"), this);
+    help->setEnabled(false); // the help topics arrive with the help system
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    buttons->addWidget(help);
+    column->addLayout(buttons);
+
+    // Start from the edited label.
+    Sample->AssignEffects(*label_);
+    ShadowDirection->setCurrentIndex(label_->DirectionShadow());
+    ShadowDepth->setCurrentIndex(qBound(0, label_->DepthShadow(), 10));
+    SelectColor(ShadowColorCombo, label_->ColorShadow());
+    HighlightDirection->setCurrentIndex(label_->DirectionHighlight());
+    HighLightDepth->setCurrentIndex(qBound(0, label_->DepthHighlight(), 10));
+    SelectColor(HighLightColorCombo, label_->ColorHighlight());
+    SelectColor(FontColorCombo, label_->Font()->Color());
+
+    for (QComboBox *combo : {ShadowDirection, ShadowDepth, ShadowColorCombo, HighlightDirection, HighLightDepth,
+                             HighLightColorCombo, FontColorCombo})
+        connect(combo, &QComboBox::currentIndexChanged, this, &TZFont3DEffects::ApplyToSample);
+    connect(OkButton, &QPushButton::clicked, this, [this] {
+        label_->AssignEffects(*Sample);
+        accept();
+    });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QComboBox *TZFont3DEffects::ColorCombo(const QString &name)
+{
+    auto *combo = new QComboBox(this);
+    combo->setObjectName(name);
+    for (const auto &[ident, value] : ColorIdentifiers()) {
+        if (value & 0x80000000 || value == clNone) continue; // the named colours only
+        QPixmap swatch(16, 12);
+        swatch.fill(ToQColor(value));
+        combo->addItem(QIcon(swatch), ident.mid(2), value);
+    }
+    return combo;
+}
+
+void TZFont3DEffects::SelectColor(QComboBox *combo, qint32 color)
+{
+    int index = combo->findData(color);
+    if (index < 0) {
+        // A colour without a name is offered as it is.
+        QPixmap swatch(16, 12);
+        swatch.fill(ToQColor(color));
+        combo->addItem(QIcon(swatch), QStringLiteral("Custom"), color);
+        index = combo->count() - 1;
+    }
+    combo->setCurrentIndex(index);
+}
+
+void TZFont3DEffects::ApplyToSample()
+{
+    Sample->SetDirectionShadow(static_cast<TZBaseLabel::TShadowDirection>(ShadowDirection->currentIndex()));
+    Sample->SetDepthShadow(ShadowDepth->currentIndex());
+    Sample->SetColorShadow(ShadowColorCombo->currentData().toInt());
+    Sample->SetDirectionHighlight(static_cast<TZBaseLabel::THighlightDirection>(HighlightDirection->currentIndex()));
+    Sample->SetDepthHighlight(HighLightDepth->currentIndex());
+    Sample->SetColorHighlight(HighLightColorCombo->currentData().toInt());
+    Sample->Font()->SetColor(FontColorCombo->currentData().toInt());
+}
+
+void TZFont3DEffects::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Sample->SetBounds(0, 0, Panel4->width(), Panel4->height());
+}

@@ -1,0 +1,399 @@
+#include "objects/zpbasel.h"
+
+#include "objects/zf3d.h"
+#include "platform/commondialogs.h"
+#include "platform/dialogrunner.h"
+#include "platform/numeric.h"
+#include "platform/screen.h"
+#include "printing/reportpage.h"
+
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+#include <QPicture>
+
+TZBaseLabel::TZBaseLabel(QWidget *parent) : TZGraphicControl(parent), font_(new TFont(this))
+{
+    font_->SetName(QStringLiteral("Arial"));
+    font_->SetSize(10);
+    font_->SetColor(clBlack);
+    connect(font_, &TFont::Changed, this, [this] {
+        layoutDirty_ = true;
+        NotifyChanged();
+        update();
+    });
+    resize(142, 33);
+    RecalcOffsets();
+}
+
+void TZBaseLabel::RecalcOffsets()
+{
+    const int s = depthShadow_;
+    switch (directionShadow_) {
+    case sdNone: shadowOffset_ = {0, 0}; break;
+    case sdRight: shadowOffset_ = {s, 0}; break;
+    case sdLeft: shadowOffset_ = {-s, 0}; break;
+    case sdDownRight: shadowOffset_ = {s, s}; break;
+    case sdDownLeft: shadowOffset_ = {-s, s}; break;
+    case sdDown: shadowOffset_ = {0, s}; break;
+    }
+    const int h = depthHighlight_;
+    switch (directionHighlight_) {
+    case hdNone: highlightOffset_ = {0, 0}; break;
+    case hdright: highlightOffset_ = {h, 0}; break;
+    case hdLeft: highlightOffset_ = {-h, 0}; break;
+    case hdUpRight: highlightOffset_ = {h, -h}; break;
+    case hdUpLeft: highlightOffset_ = {-h, -h}; break;
+    case hdUp: highlightOffset_ = {0, -h}; break;
+    }
+    layoutDirty_ = true;
+}
+
+void TZBaseLabel::SetAlignment(TAlignment alignment)
+{
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    layoutDirty_ = true;
+    update();
+    NotifyChanged();
+}
+
+void TZBaseLabel::SetDepthHighlight(qint32 depth)
+{
+    if (depth == depthHighlight_) return;
+    depthHighlight_ = depth;
+    RecalcOffsets();
+    update();
+}
+
+void TZBaseLabel::SetDepthShadow(qint32 depth)
+{
+    if (depth == depthShadow_) return;
+    depthShadow_ = depth;
+    RecalcOffsets();
+    update();
+}
+
+void TZBaseLabel::SetDirectionHighlight(THighlightDirection direction)
+{
+    if (direction == directionHighlight_) return;
+    directionHighlight_ = direction;
+    RecalcOffsets();
+    update();
+}
+
+void TZBaseLabel::SetDirectionShadow(TShadowDirection direction)
+{
+    if (direction == directionShadow_) return;
+    directionShadow_ = direction;
+    RecalcOffsets();
+    update();
+}
+
+void TZBaseLabel::SetColorHighlight(TColor color)
+{
+    if (color == colorHighlight_) return;
+    colorHighlight_ = color;
+    update();
+}
+
+void TZBaseLabel::SetColorShadow(TColor color)
+{
+    if (color == colorShadow_) return;
+    colorShadow_ = color;
+    update();
+}
+
+void TZBaseLabel::SetAngle(qint32 angle)
+{
+    if (angle != 0 && angle != 90 && angle != 180 && angle != 270) return;
+    if (angle == angle_) return;
+    angle_ = angle;
+    layoutDirty_ = true;
+    if (angle_ != 0) alignment_ = taLeftJustify;
+    const bool upright = angle_ == 0 || angle_ == 180;
+    if (!IsLoading() && ((upright && Width() < Height()) || (!upright && Height() < Width())))
+        SetBounds(Left(), Top(), Height(), Width());
+    update();
+}
+
+void TZBaseLabel::SetCaption(const QString &caption)
+{
+    if (caption == caption_) return;
+    caption_ = caption;
+    layoutDirty_ = true;
+    NotifyChanged();
+    update();
+}
+
+void TZBaseLabel::SetTransparent(bool transparent)
+{
+    if (transparent == transparent_) return;
+    transparent_ = transparent;
+    NotifyChanged();
+    update();
+}
+
+void TZBaseLabel::SetBackColor(TColor color)
+{
+    if (color == backColor_) return;
+    backColor_ = color;
+    NotifyChanged();
+    update();
+}
+
+void TZBaseLabel::SetBorderStyle(TBorderStyle style)
+{
+    if (style == borderStyle_) return;
+    borderStyle_ = style;
+    update();
+    NotifyChanged();
+}
+
+void TZBaseLabel::AssignEffects(const TZBaseLabel &other)
+{
+    font_->Assign(*other.font_);
+    SetDirectionShadow(other.directionShadow_);
+    SetDepthShadow(other.depthShadow_);
+    SetColorShadow(other.colorShadow_);
+    SetDirectionHighlight(other.directionHighlight_);
+    SetDepthHighlight(other.depthHighlight_);
+    SetColorHighlight(other.colorHighlight_);
+}
+
+QFont TZBaseLabel::DrawingFont() const
+{
+    return font_->ToQFont(ZoomFactor());
+}
+
+void TZBaseLabel::RecalcLayout()
+{
+    if (!layoutDirty_) return;
+    const QFontMetrics metrics(DrawingFont());
+    // The full cell: character height, internal leading and external leading added.
+    const int charHeight = metrics.height();
+    const int internalLeading = qMax(0, charHeight - DrawingFont().pixelSize());
+    const int H = charHeight + internalLeading + qMax(0, metrics.leading());
+    const int W = metrics.horizontalAdvance(caption_ + u' ');
+
+    textMargin_ = {0, 0};
+    if (shadowOffset_.x() < 0) textMargin_.setX(-shadowOffset_.x());
+    if (highlightOffset_.x() < 0) textMargin_.setX(qMax(-highlightOffset_.x(), textMargin_.x()));
+    if (shadowOffset_.y() < 0) textMargin_.setY(-shadowOffset_.y());
+    if (highlightOffset_.y() < 0) textMargin_.setY(qMax(-highlightOffset_.y(), textMargin_.y()));
+
+    const int L = H + shadowOffset_.y() - highlightOffset_.y();
+    const long double M = L * 1.2L;
+    int width = Width(), height = Height();
+    const bool turned = angle_ == 90 || angle_ == 270;
+    if (turned) {
+        if (W * 1.2L < height) height = Trunc(W * 1.2L);
+        if (height < 5) height = W;
+        if (M < width) width = Trunc(M);
+        if (width < L) width = L;
+    } else {
+        if (angle_ == 180 && 2 * W < width) width = 2 * W;
+        if (width <= 5) width = W;
+        if (M < height) height = Trunc(M);
+        if (height < L) height = L;
+    }
+    layoutDirty_ = false; // before resizing, which would mark it again
+    if (width != Width() || height != Height()) SetBounds(Left(), Top(), width, height);
+    layoutDirty_ = false;
+
+    const int mx = textMargin_.x(), my = textMargin_.y();
+    TTextRect main = turned ? TTextRect{my, mx, H + my, height - my} : TTextRect{mx, my, width, H + my};
+    if (angle_ == 90) main = main.Moved(0, height + main.top - main.bottom + highlightOffset_.x() - 1);
+    if (angle_ == 180) main = main.Moved(width + main.left - main.right - shadowOffset_.y() - 1, 0);
+    mainRect_ = main;
+
+    auto turnedOffset = [this](QPoint o) {
+        switch (angle_) {
+        case 90: return QPoint(o.y(), -o.x());
+        case 180: return QPoint(-o.x(), -o.y());
+        case 270: return QPoint(-o.y(), o.x());
+        default: return o;
+        }
+    };
+    const QPoint s = turnedOffset(shadowOffset_), h = turnedOffset(highlightOffset_);
+    shadowRect_ = mainRect_.Moved(s.x(), s.y());
+    highlightRect_ = mainRect_.Moved(h.x(), h.y());
+
+    auto corner = [this](const TTextRect &r) {
+        switch (angle_) {
+        case 90: return QPoint(r.left, r.bottom);
+        case 180: return QPoint(r.right, r.bottom);
+        case 270: return QPoint(r.right, r.top);
+        default: return QPoint(r.left, r.top);
+        }
+    };
+    mainTextPos_ = corner(mainRect_);
+    shadowTextPos_ = corner(shadowRect_);
+    highlightTextPos_ = corner(highlightRect_);
+
+    if (angle_ == 0) {
+        int x = mainRect_.left;
+        if (alignment_ == taRightJustify) x = mainRect_.right - W;
+        else if (alignment_ == taCenter) x = (mainRect_.right - mainRect_.left) / 2 - W / 2;
+        mainTextPos_.setX(x);
+        highlightTextPos_.setX(x + highlightOffset_.x());
+        shadowTextPos_.setX(x + shadowOffset_.x());
+    }
+}
+
+void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoint &at, const QColor &colour)
+{
+    painter.save();
+    painter.setClipRect(clip.ToQRect());
+    painter.translate(at);
+    painter.rotate(-angle_);
+    painter.setPen(colour);
+    painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), caption_);
+    painter.restore();
+}
+
+void TZBaseLabel::PaintOn(QPainter &painter)
+{
+    RecalcLayout();
+    if (!transparent_) painter.fillRect(QRect(0, 0, Width(), Height()), ToQColor(backColor_));
+    painter.setFont(DrawingFont());
+    painter.setBrush(Qt::NoBrush);
+    if (depthShadow_ > 0 && directionShadow_ != sdNone)
+        DrawCopy(painter, shadowRect_, shadowTextPos_, ToQColor(colorShadow_));
+    if (depthHighlight_ > 0 && directionHighlight_ != hdNone)
+        DrawCopy(painter, highlightRect_, highlightTextPos_, ToQColor(colorHighlight_));
+    DrawCopy(painter, mainRect_, mainTextPos_, ToQColor(font_->Color()));
+    if (borderStyle_ == bsSingle) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(0, 0, Width() - 1, Height() - 1);
+    }
+}
+
+void TZBaseLabel::PaintObject(QPainter &painter)
+{
+    if (Width() < 5 || Height() < 5) layoutDirty_ = true;
+    PaintOn(painter);
+}
+
+QPicture TZBaseLabel::RenderToMetafile()
+{
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        PaintOn(painter);
+    }
+    picture.setBoundingRect(QRect(0, 0, Width(), Height()));
+    return picture;
+}
+
+void TZBaseLabel::PrintTo(TReportPage &report, double top, double left)
+{
+    const double ppi = ScreenPixelsPerInch();
+    const QRectF target(QPointF(left + Left() / ppi, top + Top() / ppi),
+                        QPointF(left + (Left() + Width()) / ppi, top + (Top() + Height()) / ppi));
+    report.StretchDraw(target, RenderToMetafile());
+}
+
+void TZBaseLabel::AutoGrow()
+{
+    if (angle_ != 0) return;
+    const QFontMetrics metrics(DrawingFont());
+    const int right = std::max({mainRect_.left, shadowRect_.left, highlightRect_.left}) +
+                      metrics.horizontalAdvance(caption_ + QStringLiteral("     "));
+    const int bottom = std::max({mainRect_.top, shadowRect_.top, highlightRect_.top}) + metrics.height();
+    if (Width() < right || Height() < bottom) SetBounds(Left(), Top(), qMax(Width(), right), qMax(Height(), bottom));
+    layoutDirty_ = true;
+    update();
+}
+
+void TZBaseLabel::ChooseFont()
+{
+    QFont initial = font_->ToQFont();
+    initial.setPointSize(font_->Size());
+    if (const std::optional<QFont> chosen = ::ChooseFont(initial)) {
+        font_->AssignQFont(*chosen);
+        layoutDirty_ = true;
+    }
+}
+
+void TZBaseLabel::CheckBoundsChanged()
+{
+    TZGraphicControl::CheckBoundsChanged();
+    layoutDirty_ = true;
+    if (Width() < 1 || Height() < 1) SetBounds(Left(), Top(), qMax(1, Width()), qMax(1, Height()));
+}
+
+void TZBaseLabel::ApplyFont(const QFont &font)
+{
+    font_->AssignQFont(font);
+    layoutDirty_ = true;
+}
+
+void TZBaseLabel::BuildMenuItems(QMenu *menu)
+{
+    TZGraphicControl::BuildMenuItems(menu);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Font"), this, [this] { ChooseFont(); });
+    menu->addAction(QStringLiteral("3D Effects"), this, [this] {
+        TZFont3DEffects dialog(this);
+        if (ExecDialog(dialog) == QDialog::Accepted) NotifyChanged();
+    });
+    QMenu *alignment = menu->addMenu(QStringLiteral("Alignment"));
+    const QList<QPair<QString, TAlignment>> alignments = {{QStringLiteral("Left"), taLeftJustify},
+                                                          {QStringLiteral("Center"), taCenter},
+                                                          {QStringLiteral("Right"), taRightJustify}};
+    for (const auto &[caption, value] : alignments) {
+        QAction *item = alignment->addAction(caption, this, [this, value] {
+            SetAlignment(value);
+            NotifyChanged();
+        });
+        item->setCheckable(true);
+        item->setData(int(value));
+        alignmentItems_ << item;
+    }
+    transparentItem_ = menu->addAction(QStringLiteral("Transparent"), this, [this] {
+        SetTransparent(!transparent_);
+        transparentItem_->setChecked(transparent_);
+    });
+    transparentItem_->setCheckable(true);
+    menu->addAction(QStringLiteral("Background Color"), this, [this] {
+        if (const auto colour = ::ChooseColor(ToQColor(backColor_))) {
+            SetBackColor(FromQColor(*colour));
+            SetTransparent(false);
+            transparentItem_->setChecked(false);
+            update();
+        }
+    });
+    borderItem_ = menu->addAction(QStringLiteral("Border"), this, [this] {
+        SetBorderStyle(borderStyle_ == bsSingle ? bsNone : bsSingle);
+    });
+    borderItem_->setCheckable(true);
+}
+
+void TZBaseLabel::AddRotationMenu(QMenu *menu)
+{
+    menu->addSeparator();
+    QMenu *rotation = menu->addMenu(QStringLiteral("Rotation"));
+    const QList<QPair<QString, int>> angles = {{QStringLiteral("No Rotation"), 0},
+                                               {QStringLiteral("90 Degrees"), 90},
+                                               {QStringLiteral("180 Degrees"), 180},
+                                               {QStringLiteral("270 Degrees"), 270}};
+    for (const auto &[caption, value] : angles) {
+        QAction *item = rotation->addAction(caption, this, [this, value] {
+            SetAngle(value);
+            NotifyChanged();
+        });
+        item->setCheckable(true);
+        item->setData(value);
+        rotationItems_ << item;
+    }
+}
+
+void TZBaseLabel::PopupOpening()
+{
+    TZGraphicControl::PopupOpening();
+    if (borderItem_) borderItem_->setChecked(borderStyle_ == bsSingle);
+    if (transparentItem_) transparentItem_->setChecked(transparent_);
+    for (QAction *item : alignmentItems_) item->setChecked(item->data().toInt() == alignment_);
+    for (QAction *item : rotationItems_) item->setChecked(item->data().toInt() == angle_);
+}

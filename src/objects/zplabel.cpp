@@ -1,0 +1,32 @@
+#include "objects/zplabel.h"
+
+#include "objects/zgettext.h"
+#include "platform/dialogrunner.h"
+
+#include <QMenu>
+
+TZPLabel::TZPLabel(QWidget *parent) : TZBaseLabel(parent) {}
+
+void TZPLabel::EditText()
+{
+    TGetLabelText dialog;
+    dialog.LabelText->setText(Caption());
+    if (ExecDialog(dialog) != QDialog::Accepted) return;
+    SetCaption(dialog.LabelText->text());
+    AutoGrow();
+    update();
+}
+
+void TZPLabel::ChooseFont()
+{
+    TZBaseLabel::ChooseFont();
+    AutoGrow();
+}
+
+void TZPLabel::BuildMenuItems(QMenu *menu)
+{
+    TZBaseLabel::BuildMenuItems(menu);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Text"), this, [this] { EditText(); });
+    AddRotationMenu(menu);
+}

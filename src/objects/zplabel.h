@@ -1,0 +1,18 @@
+#pragma once
+#include "objects/zpbasel.h"
+
+// The plain text label that the text tool creates.
+class TZPLabel : public TZBaseLabel
+{
+    Q_OBJECT
+public:
+    explicit TZPLabel(QWidget *parent = nullptr);
+
+    // Asks for the text; on OK the label takes it and grows to fit.
+    virtual void EditText();
+    void EditAfterCreate() override { EditText(); }
+    void ChooseFont() override;
+
+protected:
+    void BuildMenuItems(QMenu *menu) override;
+};
