@@ -106,7 +106,7 @@ void TZLineShape::BuildMenuItems(QMenu *menu)
                                            NotifyChanged();
                                        });
     menu->addSeparator();
-    if (Panel()) menu->addAction(QStringLiteral("Stretch To Edges"), this, &TZLineShape::StretchToEdges);
+    menu->addAction(QStringLiteral("Stretch To Edges"), this, &TZLineShape::StretchToEdges);
 }
 
 void TZLineShape::PopupOpening()

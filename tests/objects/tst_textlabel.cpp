@@ -1,0 +1,223 @@
+#include "objects/zf3d.h"
+#include "objects/zgettext.h"
+#include "objects/zooms.h"
+#include "objects/zplabel.h"
+#include "design/zqxpanel32.h"
+#include "platform/dialogrunner.h"
+#include "platform/programfolder.h"
+#include "printing/reportpage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestTextLabel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    TZTessalyPanel32 *panel = nullptr;
+    TZPLabel *label = nullptr;
+
+    QImage Render(TZPLabel *l)
+    {
+        QImage image(l->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        l->PaintOn(painter);
+        return image;
+    }
+    static bool HasColour(const QImage &image, QRgb colour)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+        return false;
+    }
+
+private slots:
+    void initTestCase() { OverrideProgramFolder(dir.path()); }
+    void init()
+    {
+        panel = new TZTessalyPanel32;
+        panel->resize(254, 96);
+        label = new TZPLabel;
+        label->Loaded();
+        panel->AddObject(label, QRect(10, 10, 142, 33));
+    }
+    void cleanup()
+    {
+        delete panel;
+        SetDialogDriver({});
+    }
+
+    void onlyQuarterTurnsAreTaken()
+    {
+        label->SetAlignment(TZBaseLabel::taRightJustify);
+        label->SetAngle(45);
+        QCOMPARE(label->Angle(), 0);
+        label->SetAngle(90);
+        QCOMPARE(label->size(), QSize(33, 142));
+        QCOMPARE(label->Alignment(), TZBaseLabel::taLeftJustify);
+        label->SetAngle(180);
+        QCOMPARE(label->size(), QSize(142, 33));
+    }
+
+    void copiesGoingLeftOrUpMakeRoomForThemselves()
+    {
+        label->SetDepthShadow(3);
+        label->SetDirectionShadow(TZBaseLabel::sdDownLeft);
+        label->SetDirectionHighlight(TZBaseLabel::hdNone);
+        label->RecalcLayout();
+        QCOMPARE(label->MainTextPos(), QPoint(3, 0));
+        QCOMPARE(label->ShadowTextPos(), QPoint(0, 3));
+
+        label->SetDepthShadow(0);
+        label->SetDepthHighlight(2);
+        label->SetDirectionHighlight(TZBaseLabel::hdUpLeft);
+        label->RecalcLayout();
+        QCOMPARE(label->MainTextPos(), QPoint(2, 2));
+        QCOMPARE(label->HighlightTextPos(), QPoint(0, 0));
+    }
+
+    void aCopyNeedsBothDepthAndDirection_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("depth without direction") << 3 << int(TZBaseLabel::sdNone) << false;
+        QTest::newRow("direction without depth") << 0 << int(TZBaseLabel::sdDown) << false;
+        QTest::newRow("both") << 3 << int(TZBaseLabel::sdDown) << true;
+    }
+    void aCopyNeedsBothDepthAndDirection()
+    {
+        QFETCH(int, depth);
+        QFETCH(int, direction);
+        QFETCH(bool, drawn);
+        label->SetCaption(QStringLiteral("WWWW"));
+        label->Font()->SetSize(20);
+        label->SetColorShadow(clRed);
+        label->SetDepthShadow(depth);
+        label->SetDirectionShadow(static_cast<TZBaseLabel::TShadowDirection>(direction));
+        QCOMPARE(HasColour(Render(label), qRgb(255, 0, 0)), drawn);
+    }
+
+    void fontSizesFollowTheZoomTruncated()
+    {
+        label->Font()->SetSize(10);
+        QCOMPARE(label->DrawingFont().pixelSize(), 13);
+        label->SetZoom(HighestZoom());
+        QCOMPARE(label->DrawingFont().pixelSize(), 20); // 15 points
+        label->SetZoom(LowestZoom());
+        QCOMPARE(label->DrawingFont().pixelSize(), 5);  // 4 points: 4.9999991 truncated
+    }
+
+    void aTurnedLabelKeepsItsTextInside()
+    {
+        label->SetAngle(90);
+        label->RecalcLayout();
+        QVERIFY(label->Height() > label->Width()); // shrunk to the text, standing up
+        const TTextRect r = label->MainRect();
+        QCOMPARE(label->MainTextPos(), QPoint(r.left, r.bottom)); // text runs upward from the bottom-left
+        QVERIFY(r.bottom <= label->Height() && r.right <= label->Width());
+        const QImage image = Render(label);
+        QVERIFY(HasColour(image, qRgb(0, 0, 0)));
+    }
+
+    void aLabelNarrowedToNothingWidensAtTheNextPaint()
+    {
+        label->SetBounds(10, 10, 4, 33);
+        Render(label);
+        const QFontMetrics metrics(label->DrawingFont());
+        QCOMPARE(label->Width(), metrics.horizontalAdvance(label->Caption() + u' '));
+    }
+
+    void theTextDialogSetsTheCaptionAndGrows()
+    {
+        SetDialogDriver([](QDialog &dialog) {
+            auto &text = static_cast<TGetLabelText &>(dialog);
+            QCOMPARE(text.windowTitle(), QStringLiteral("Text"));
+            QCOMPARE(text.LabelText->text(), QStringLiteral("Text"));
+            text.LabelText->setText(QStringLiteral("A much longer caption than before"));
+            QTest::mouseClick(text.OkButton, Qt::LeftButton);
+        });
+        label->EditText();
+        QCOMPARE(label->Caption(), QStringLiteral("A much longer caption than before"));
+        QVERIFY(label->Width() > 142);
+    }
+
+    void cancelLeavesTheLabelAsItWas()
+    {
+        SetDialogDriver([](QDialog &dialog) {
+            if (auto *text = qobject_cast<TGetLabelText *>(&dialog)) {
+                text->LabelText->setText(QStringLiteral("changed"));
+                QTest::mouseClick(text->CancelButton, Qt::LeftButton);
+            } else if (auto *effects = qobject_cast<TZFont3DEffects *>(&dialog)) {
+                effects->ShadowDepth->setCurrentIndex(5);
+                QTest::mouseClick(effects->CancelButton, Qt::LeftButton);
+            }
+        });
+        label->EditText();
+        TZFont3DEffects effects(label);
+        ExecDialog(effects);
+        QCOMPARE(label->Caption(), QStringLiteral("Text"));
+        QCOMPARE(label->DepthShadow(), 0);
+    }
+
+    void theEffectsDialogShowsChangesOnItsSampleAndCopiesThemBack()
+    {
+        label->SetDepthHighlight(2);
+        TZFont3DEffects effects(label);
+        QCOMPARE(effects.HighLightDepth->currentIndex(), 2);
+        QCOMPARE(effects.HighlightDirection->currentText(), QStringLiteral("Upper Left"));
+        effects.ShadowDirection->setCurrentIndex(TZBaseLabel::sdRight);
+        effects.ShadowDepth->setCurrentIndex(4);
+        effects.FontColorCombo->setCurrentIndex(effects.FontColorCombo->findData(clBlue));
+        QCOMPARE(effects.Sample->DepthShadow(), 4);
+        QCOMPARE(label->DepthShadow(), 0);
+        QTest::mouseClick(effects.OkButton, Qt::LeftButton);
+        QCOMPARE(label->DepthShadow(), 4);
+        QCOMPARE(label->DirectionShadow(), TZBaseLabel::sdRight);
+        QCOMPARE(label->Font()->Color().value, clBlue);
+    }
+
+    void printedTextStaysText()
+    {
+        label->SetCaption(QStringLiteral("Printed"));
+        const QString pdf = dir.filePath(QStringLiteral("label.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(600);
+            QPainter painter(&writer);
+            TReportPage page(painter, 600, 600);
+            panel->PrintAll(page, 1.0, 1.0);
+        }
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished());
+        const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        static const QRegularExpression word(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Printed<"));
+        const QRegularExpressionMatch m = word.match(html);
+        QVERIFY2(m.hasMatch(), qPrintable(html));
+        // The label stands 10 pixels (10/96 in) in from the label's corner at 1 in, 1 in.
+        QVERIFY(qAbs(m.captured(1).toDouble() - (72 + 7.5)) < 3);
+    }
+
+    void theMenuOffersTheTextCommands()
+    {
+        QStringList captions;
+        for (QAction *a : label->ObjectMenu()->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(captions.mid(12), QStringList({"-", "Font", "3D Effects", "Alignment", "Transparent", "Background Color",
+                                                "Border", "-", "Text", "-", "Rotation"}));
+    }
+};
+
+QTEST_MAIN(TestTextLabel)
+#include "tst_textlabel.moc"
