@@ -210,6 +210,14 @@ private slots:
         QVERIFY(qAbs(m.captured(1).toDouble() - (72 + 7.5)) < 3);
     }
 
+    void aMissingFontShowsInAnotherAndKeepsItsName()
+    {
+        label->Font()->SetName(QStringLiteral("No Such Font Anywhere"));
+        label->SetCaption(QStringLiteral("Still here"));
+        QVERIFY(HasColour(Render(label), qRgb(0, 0, 0)));
+        QCOMPARE(label->Font()->Name(), QStringLiteral("No Such Font Anywhere"));
+    }
+
     void theMenuOffersTheTextCommands()
     {
         QStringList captions;
