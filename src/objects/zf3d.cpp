@@ -1,5 +1,6 @@
 #include "objects/zf3d.h"
 
+#include "objects/dialogbuttons.h"
 #include "objects/zplabel.h"
 #include "platform/canvasobjects.h"
 
@@ -63,17 +64,9 @@ TZFont3DEffects::TZFont3DEffects(TZBaseLabel *label, QWidget *parent) : QDialog(
     row->addWidget(Panel4, 1);
     column->addLayout(row);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    OkButton = new QPushButton(QStringLiteral("Ok"), this);
-    OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
-    help->setEnabled(false); // the help topics arrive with the help system
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    buttons->addWidget(help);
-    column->addLayout(buttons);
+    const TDialogButtons buttons = AddDialogButtons(this, column);
+    OkButton = buttons.ok;
+    CancelButton = buttons.cancel;
 
     // Start from the edited label.
     Sample->AssignEffects(*label_);
@@ -92,7 +85,6 @@ TZFont3DEffects::TZFont3DEffects(TZBaseLabel *label, QWidget *parent) : QDialog(
         label_->AssignEffects(*Sample);
         accept();
     });
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QComboBox *TZFont3DEffects::ColorCombo(const QString &name)

@@ -1,5 +1,7 @@
 #include "objects/zgettext.h"
 
+#include "objects/dialogbuttons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,20 +18,9 @@ TGetLabelText::TGetLabelText(QWidget *parent) : QDialog(parent)
     LabelText->setObjectName(QStringLiteral("LabelText"));
     column->addWidget(LabelText);
     column->addStretch(1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    OkButton = new QPushButton(QStringLiteral("Ok"), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
-    help->setEnabled(false); // the help topics arrive with the help system
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    buttons->addWidget(help);
-    column->addLayout(buttons);
+    const TDialogButtons buttons = AddDialogButtons(this, column);
+    OkButton = buttons.ok;
+    CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     LabelText->setFocus();
 }
