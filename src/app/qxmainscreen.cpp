@@ -71,6 +71,7 @@ TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/art.svg")));
     setFont(QFont(QStringLiteral("Arial"), 8));
     SetMainForm(this);
+    RegisterLabelObjectClasses();
 
     QWidget *client = new QWidget(this);
     auto *column = new QVBoxLayout(client);

@@ -3,6 +3,9 @@
 #include "design/cursors.h"
 #include "design/zbandoverlay.h"
 #include "design/zgraphc.h"
+#include "design/zlabelfiler.h"
+#include "format/streamvalues.h"
+#include "platform/messages.h"
 #include "platform/commondialogs.h"
 #include "platform/numeric.h"
 #include "platform/programfolder.h"
@@ -181,18 +184,52 @@ void TZBasePanel::ObjectCommand(TZGraphicControl *object, TObjectCommand command
         SelectionCommand(command);
         return;
     }
-    if (command == CutCommand || command == DeleteCommand) {
-        NotifyLabelChanged();
-        handle_->DeselectObject(object);
-        delete object;
+    try {
+        TZLabelObjectFiler filer;
+        switch (command) {
+        case PasteCommand:
+            filer.LoadObjectsFromFile(Owner(), *this, clipboardFile_);
+            AttachAllObjects();
+            NotifyLabelChanged();
+            return;
+        case CutCommand:
+        case CopyCommand:
+            filer.SaveObjectToFile(*object, clipboardFile_);
+            if (command == CopyCommand) return;
+            [[fallthrough]];
+        case DeleteCommand:
+            NotifyLabelChanged();
+            handle_->DeselectObject(object);
+            delete object;
+            return;
+        }
+    } catch (const TStreamError &error) {
+        ShowError(error.Message());
     }
 }
 
 void TZBasePanel::SelectionCommand(TObjectCommand command)
 {
-    // Cut, copy and paste go through the object clipboard file, which the object stream writes;
-    // until then only deleting acts here, and the menus keep the other three disabled.
-    if (command != DeleteCommand) return;
+    try {
+        TZLabelObjectFiler filer;
+        if (command == PasteCommand) {
+            // A second paste within a second is taken for a repeated key and ignored.
+            const qint64 now = TickCount();
+            if (lastPasteTick_ == 0) lastPasteTick_ = now;
+            else if (now - lastPasteTick_ < 1000) return;
+            filer.LoadObjectsFromFile(Owner(), *this, clipboardFile_);
+            AttachAllObjects();
+            NotifyLabelChanged();
+            QCoreApplication::processEvents();
+            lastPasteTick_ = TickCount();
+            return;
+        }
+        if (command == CutCommand || command == CopyCommand) filer.SaveSelectionToFile(*handle_, clipboardFile_);
+    } catch (const TStreamError &error) {
+        ShowError(error.Message());
+        return;
+    }
+    if (command != CutCommand && command != DeleteCommand) return;
     const QList<TZGraphicControl *> selected = handle_->Selection();
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         handle_->DeselectObject(*it);
@@ -341,9 +378,9 @@ void TZBasePanel::BuildPanelMenu()
         NotifyLabelChanged();
     }, "selection");
     panelMenu_->addSeparator();
-    add(QStringLiteral("Cut"), [this] { SelectionCommand(CutCommand); }, "stream");
-    add(QStringLiteral("Copy"), [this] { SelectionCommand(CopyCommand); }, "stream");
-    add(QStringLiteral("Paste"), [this] { SelectionCommand(PasteCommand); }, "stream");
+    add(QStringLiteral("Cut"), [this] { SelectionCommand(CutCommand); }, "selection");
+    add(QStringLiteral("Copy"), [this] { SelectionCommand(CopyCommand); }, "selection");
+    add(QStringLiteral("Paste"), [this] { SelectionCommand(PasteCommand); }, "clipboard");
     panelMenu_->addSeparator();
     add(QStringLiteral("Delete"), [this] { SelectionCommand(DeleteCommand); }, "selection");
     panelMenu_->addSeparator();
@@ -415,7 +452,7 @@ void TZBasePanel::EnablePanelMenu()
         if (rule == "selection") item->setEnabled(selection);
         else if (rule == "objects") item->setEnabled(objects);
         else if (rule == "always") item->setEnabled(true);
-        else if (!rule.isEmpty()) item->setEnabled(false);
+        else if (rule == "clipboard") item->setEnabled(QFile::exists(clipboardFile_));
     }
 }
 
@@ -539,11 +576,13 @@ void TZBasePanel::DoubleClickAt(const QPoint &point, TZGraphicControl *object)
 
 void TZBasePanel::KeyDown(QKeyEvent *event)
 {
-    // Cut, copy and paste (Ctrl+X, Ctrl+C, Ctrl+V) join here with the object clipboard.
-    if (event->key() == Qt::Key_Delete && !(event->modifiers() & Qt::ControlModifier)) {
-        SelectionCommand(DeleteCommand);
-        event->accept();
-    }
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (control && event->key() == Qt::Key_C) SelectionCommand(CopyCommand);
+    else if (control && event->key() == Qt::Key_V) SelectionCommand(PasteCommand);
+    else if (control && event->key() == Qt::Key_X) SelectionCommand(CutCommand);
+    else if (event->key() == Qt::Key_Delete && !control) SelectionCommand(DeleteCommand);
+    else return;
+    event->accept();
 }
 
 void TZBasePanel::mousePressEvent(QMouseEvent *event)

@@ -78,6 +78,7 @@ public:
     // Puts back the cursor of the current tool after the pointer left an object.
     virtual void RestoreToolCursor();
 
+    // Cut, copy, paste and delete, through the object clipboard file. Errors reach the user.
     void ObjectCommand(TZGraphicControl *object, TObjectCommand command);
     void SelectionCommand(TObjectCommand command);
     void ClearAllObjects();
@@ -152,4 +153,5 @@ private:
     QMenu *panelMenu_ = nullptr;
     QString clipboardFile_;
     QString tempFile_;
+    qint64 lastPasteTick_ = 0;
 };

@@ -3,6 +3,9 @@
 #include "design/cursors.h"
 #include "design/zbasepnl.h"
 #include "design/zhandle.h"
+#include "design/zlabelfiler.h"
+#include "format/streamvalues.h"
+#include "platform/messages.h"
 #include "platform/numeric.h"
 
 #include <QApplication>
@@ -59,14 +62,18 @@ void TZGraphicControl::BuildMenuItems(QMenu *menu)
         lower();
         if (TZBasePanel *panel = Panel()) panel->Handle()->ClearSelection();
     });
-    // Cut, Copy and Clone go through the object stream; they stay off until files can be written.
-    menu->addAction(QStringLiteral("Cut"))->setEnabled(false);
-    menu->addAction(QStringLiteral("Copy"))->setEnabled(false);
+    menu->addAction(QStringLiteral("Cut"), this, [this] {
+        NotifyChanged();
+        if (TZBasePanel *panel = Panel()) panel->ObjectCommand(this, TZBasePanel::CutCommand);
+    });
+    menu->addAction(QStringLiteral("Copy"), this, [this] {
+        if (TZBasePanel *panel = Panel()) panel->ObjectCommand(this, TZBasePanel::CopyCommand);
+    });
     menu->addAction(QStringLiteral("Delete"), this, [this] {
         NotifyChanged();
         if (TZBasePanel *panel = Panel()) panel->ObjectCommand(this, TZBasePanel::DeleteCommand);
     });
-    menu->addAction(QStringLiteral("Clone"))->setEnabled(false);
+    menu->addAction(QStringLiteral("Clone"), this, [this] { Clone(); });
     menu->addSeparator();
     LockedMenuItem = menu->addAction(QStringLiteral("Locked"), this, [this] {
         SetLocked(!Locked());
@@ -126,6 +133,7 @@ void TZGraphicControl::CheckBoundsChanged()
 
 void TZGraphicControl::NotifyChanged()
 {
+    if (loading_) return; // what a stream sets is no change to the design
     TZBasePanel *panel = Panel();
     if (panel && !panel->Printing()) panel->NotifyLabelChanged();
 }
@@ -240,4 +248,36 @@ void TZGraphicControl::mouseReleaseEvent(QMouseEvent *event)
 void TZGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (TZBasePanel *panel = Panel()) panel->DoubleClickAt(event->position().toPoint() + pos(), this);
+}
+
+TZGraphicControl *TZGraphicControl::Clone()
+{
+    TZBasePanel *panel = Panel();
+    if (!panel) return nullptr;
+    TZLabelObjectFiler filer;
+    try {
+        filer.CloneObject(*this, panel->Owner(), *panel);
+    } catch (const TStreamError &error) {
+        ShowError(error.Message());
+        return nullptr;
+    }
+    QCoreApplication::processEvents();
+    // The copy is the last child of this object's class.
+    TZGraphicControl *copy = nullptr;
+    const QList<TZGraphicControl *> objects = panel->Objects();
+    for (auto it = objects.rbegin(); it != objects.rend() && !copy; ++it)
+        if ((*it) != this && (*it)->metaObject()->inherits(metaObject())) copy = *it;
+    if (!copy) return nullptr;
+    copy->SetTop(Top() + 25);
+    copy->raise();
+    TZHandle *handle = panel->Handle();
+    if (handle->IndexOfSelected(this) >= 0) {
+        handle->DeselectObject(this);
+        handle->SelectObject(copy);
+        handle->ReleaseCapture();
+    }
+    panel->AttachAllObjects();
+    handle->raise();
+    NotifyChanged();
+    return copy;
 }

@@ -79,6 +79,8 @@ public:
     void CenterVertically();
     void CenterHorizontally();
     void ShowObjectMenuAt(const QPoint &globalPos);
+    // Puts a copy with every stored property 25 pixels lower, and selects it if this was selected.
+    TZGraphicControl *Clone();
     QMenu *ObjectMenu() const { return objectMenu_; }
 
     // Paints this object's selection grips; the painter works in the panel's coordinates.

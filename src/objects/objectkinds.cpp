@@ -3,6 +3,7 @@
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
 #include "objects/zplabel.h"
+#include "format/propertystream.h"
 
 TZGraphicControl *CreateLabelObject(TLPanelState state, const QFont &panelFont)
 {
@@ -35,4 +36,11 @@ bool HasObjectForTool(TLPanelState state)
     if (state == psPointing) return true;
     std::unique_ptr<TZGraphicControl> probe(CreateLabelObject(state, QFont()));
     return probe != nullptr;
+}
+
+void RegisterLabelObjectClasses()
+{
+    RegisterStreamClass(TZLineShape::staticMetaObject, [] { return new TZLineShape; });
+    RegisterStreamClass(TZLabelShapes::staticMetaObject, [] { return new TZLabelShapes; });
+    RegisterStreamClass(TZPLabel::staticMetaObject, [] { return new TZPLabel; });
 }

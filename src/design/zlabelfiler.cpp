@@ -1,0 +1,171 @@
+#include "design/zlabelfiler.h"
+
+#include "design/zbasepnl.h"
+#include "design/zgraphc.h"
+#include "design/zhandle.h"
+#include "format/propertystream.h"
+#include "layouts/layoutstream.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+void WriteObjectRecord(TStreamWriter &writer, const TZGraphicControl &object)
+{
+    writer.WriteSignature();
+    writer.WriteShortText(QString::fromLatin1(object.metaObject()->className()));
+    writer.WriteShortText(object.objectName());
+    WriteProperties(writer, object);
+    writer.WriteListEnd(); // end of properties
+    writer.WriteListEnd(); // no children
+}
+
+void WriteObjects(TStreamWriter &writer, const QList<TZGraphicControl *> &objects)
+{
+    writer.WriteListBegin();
+    for (const TZGraphicControl *object : objects) WriteObjectRecord(writer, *object);
+    writer.WriteListEnd();
+}
+
+void SaveBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw TStreamError(QStringLiteral("Cannot create file %1").arg(path));
+}
+
+// The whole file, or nothing when it does not exist.
+std::optional<QByteArray> LoadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists()) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) throw TStreamError(QStringLiteral("Cannot open file %1").arg(path));
+    return file.readAll();
+}
+
+} // namespace
+
+QByteArray TZLabelObjectFiler::ObjectListBytes(const QList<TZGraphicControl *> &objects)
+{
+    TStreamWriter writer;
+    WriteObjects(writer, objects);
+    return writer.Data();
+}
+
+QByteArray TZLabelObjectFiler::LabelFileBytes(const QList<TZGraphicControl *> &objects, const LabelLayout &layout)
+{
+    TStreamWriter writer;
+    WriteObjects(writer, objects);
+    WriteLayout(writer, layout);
+    return writer.Data();
+}
+
+void TZLabelObjectFiler::SaveToFile(const TZBasePanel &panel, const QString &path, const LabelLayout &layout)
+{
+    SaveBytes(path, LabelFileBytes(panel.Objects(), layout));
+}
+
+void TZLabelObjectFiler::LoadFromFile(QObject *owner, TZBasePanel &panel, LabelLayout &layout, const QString &path)
+{
+    const std::optional<QByteArray> bytes = LoadBytes(path);
+    if (!bytes) return;
+    TStreamReader reader(*bytes);
+    ReadObjectList(reader, owner, panel);
+    layout = ReadLayout(reader);
+}
+
+void TZLabelObjectFiler::SaveSelectionToFile(const TZHandle &handle, const QString &path)
+{
+    if (handle.SelectedCount() == 0) return;
+    SaveBytes(path, ObjectListBytes(handle.Selection()));
+}
+
+void TZLabelObjectFiler::LoadObjectsFromFile(QObject *owner, TZBasePanel &panel, const QString &path)
+{
+    const std::optional<QByteArray> bytes = LoadBytes(path);
+    if (!bytes) return;
+    TStreamReader reader(*bytes);
+    OffsetOnRead = true;
+    try {
+        ReadObjectList(reader, owner, panel);
+    } catch (...) {
+        OffsetOnRead = false;
+        throw;
+    }
+    OffsetOnRead = false;
+}
+
+void TZLabelObjectFiler::SaveObjectToFile(const TZGraphicControl &object, const QString &path)
+{
+    SaveBytes(path, ObjectListBytes({const_cast<TZGraphicControl *>(&object)}));
+}
+
+void TZLabelObjectFiler::CloneObject(const TZGraphicControl &object, QObject *owner, TZBasePanel &panel)
+{
+    TStreamReader reader(ObjectListBytes({const_cast<TZGraphicControl *>(&object)}));
+    ReadObjectList(reader, owner, panel);
+}
+
+QString TZLabelObjectFiler::ComponentName(QObject *owner, const QString &stored) const
+{
+    auto taken = [owner](const QString &name) {
+        return owner->objectName() == name || owner->findChild<QObject *>(name) != nullptr;
+    };
+    for (int n = 0; n <= 1000; ++n) {
+        const QString name = QStringLiteral("Component%1").arg(n);
+        if (!taken(name)) return name;
+    }
+    if (taken(stored)) throw TStreamError(StreamMessages::ComponentExists(stored));
+    return stored;
+}
+
+QList<TZGraphicControl *> TZLabelObjectFiler::ReadObjectList(TStreamReader &reader, QObject *owner, TZBasePanel &panel)
+{
+    ReadOwner = owner ? owner : &panel;
+    QList<TZGraphicControl *> read;
+    auto finish = [&read] {
+        // Every object read completely gets its loaded notification, in reading order.
+        for (TZGraphicControl *object : read) {
+            object->EndLoading();
+            object->show();
+        }
+    };
+    try {
+        reader.ReadListBegin();
+        while (!reader.EndOfList()) {
+            reader.ReadSignature();
+            if (reader.PeekByte() >= 0xF0) {
+                const quint8 flags = reader.ReadValueType() & 0x0F;
+                if (flags & 2) reader.ReadInteger(); // a child position, of no use here
+            }
+            const QString className = reader.ReadShortText();
+            const TStreamClass *streamClass = FindStreamClass(className);
+            if (!streamClass) throw TStreamError(StreamMessages::ClassNotFound(className));
+            std::unique_ptr<QObject> created(streamClass->create());
+            if (!qobject_cast<TZGraphicControl *>(created.get())) throw TStreamError(StreamMessages::ClassNotFound(className));
+            std::unique_ptr<TZGraphicControl> object(static_cast<TZGraphicControl *>(created.release()));
+            object->BeginLoading();
+            object->hide();
+            object->setParent(&panel);
+            object->setObjectName(ComponentName(ReadOwner, reader.ReadShortText()));
+            while (!reader.EndOfList()) {
+                const QString name = reader.ReadShortText();
+                ReadProperty(reader, *object, name);
+            }
+            reader.ReadListEnd(); // the child list is always empty
+            if (OffsetOnRead) {
+                object->SetTop(object->Top() + 15);
+                object->SetLeft(object->Left() + 15);
+            }
+            read << object.release();
+        }
+    } catch (...) {
+        finish();
+        panel.Handle()->raise();
+        throw;
+    }
+    finish();
+    panel.Handle()->raise();
+    return read;
+}

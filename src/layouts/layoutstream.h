@@ -1,0 +1,8 @@
+#pragma once
+#include "format/streamvalues.h"
+#include "layouts/labellayout.h"
+
+// The layout's stored form: one list of the eighteen fields in their fixed order.
+void WriteLayout(TStreamWriter &writer, const LabelLayout &layout);
+// Texts are cut to their widths; a value of the wrong kind fails with "Invalid property value".
+LabelLayout ReadLayout(TStreamReader &reader);

@@ -1,0 +1,302 @@
+#include "design/zlabelfiler.h"
+#include "design/zqxpanel32.h"
+#include "format/propertystream.h"
+#include "layouts/layoutstream.h"
+#include "objects/objectkinds.h"
+#include "objects/zlines.h"
+#include "objects/zlshapes.h"
+#include "objects/zplabel.h"
+#include "platform/programfolder.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestObjectStream : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QWidget *owner = nullptr;
+    TZTessalyPanel32 *panel = nullptr;
+
+    static QByteArray Hex(const char *hex) { return QByteArray::fromHex(hex); }
+    static QByteArray Bytes(std::function<void(TStreamWriter &)> write)
+    {
+        TStreamWriter writer;
+        write(writer);
+        return writer.Data();
+    }
+    template <class T> T *Add(const QRect &r)
+    {
+        auto *object = new T;
+        object->Loaded();
+        panel->AddObject(object, r);
+        return object;
+    }
+    QString ReadError(const QByteArray &bytes)
+    {
+        TStreamReader reader(bytes);
+        try {
+            TZLabelObjectFiler().ReadObjectList(reader, owner, *panel);
+        } catch (const TStreamError &error) {
+            return error.Message();
+        }
+        return QString();
+    }
+    static QByteArray Record(const QByteArray &className, const QByteArray &properties)
+    {
+        return QByteArray("TPF0") + char(className.size()) + className + char(0) + properties + char(0) + char(0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        OverrideProgramFolder(dir.path());
+        RegisterLabelObjectClasses();
+    }
+    void init()
+    {
+        owner = new QWidget;
+        panel = new TZTessalyPanel32(owner);
+        panel->resize(254, 96);
+    }
+    void cleanup() { delete owner; }
+
+    void integersTakeTheSmallestForm_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("127") << 127 << Hex("027f");
+        QTest::newRow("128") << 128 << Hex("038000");
+        QTest::newRow("32768") << 32768 << Hex("0400800000");
+        QTest::newRow("-129") << -129 << Hex("037fff");
+        QTest::newRow("-128") << -128 << Hex("0280");
+    }
+    void integersTakeTheSmallestForm()
+    {
+        QFETCH(int, value);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Bytes([&](TStreamWriter &w) { w.WriteInteger(value); }), bytes);
+        TStreamReader reader(bytes);
+        QCOMPARE(reader.ReadInteger(), value);
+    }
+
+    void otherValuesHaveTheirTags()
+    {
+        QCOMPARE(Bytes([](TStreamWriter &w) { w.WriteFloat(1.0L); }), Hex("050000000000000080ff3f"));
+        QCOMPARE(Bytes([](TStreamWriter &w) { w.WriteSet({}); }), Hex("0b00"));
+        QCOMPARE(Bytes([](TStreamWriter &w) { w.WriteIdent(QStringLiteral("true")); }), Hex("09"));
+        QCOMPARE(Bytes([](TStreamWriter &w) { w.WriteIdent(QStringLiteral("nil")); }), Hex("0d"));
+        const QByteArray longText = Bytes([](TStreamWriter &w) { w.WriteString(QString(300, u'x')); });
+        QCOMPARE(longText.left(5), Hex("0c2c010000"));
+        QCOMPARE(longText.size(), 305);
+        TStreamReader integerAsFloat(Hex("0201"));
+        QCOMPARE(double(integerAsFloat.ReadFloat()), 1.0);
+    }
+
+    void theWorkedEllipseRecordIs113Bytes()
+    {
+        auto *ellipse = Add<TZLabelShapes>(QRect(21, 20, 100, 50));
+        ellipse->SetShape(TZLabelShapes::stEllipse);
+        ellipse->setObjectName(QStringLiteral("Component0"));
+        const QByteArray expected = QByteArray("TPF0") + "\x0dTZLabelShapes" + "\x0a" "Component0" +
+                                    "\x04Left" + Hex("0215") + "\x03Top" + Hex("0214") + "\x05Width" + Hex("0264") +
+                                    "\x06Height" + Hex("0232") + "\x06Locked" + Hex("08") + "\x0cUnselectable" +
+                                    Hex("08") + "\x0bTransparent" + Hex("08") + "\x05Shape" + Hex("0709") +
+                                    "stEllipse" + Hex("0000");
+        QCOMPARE(expected.size(), 113);
+        const QByteArray list = TZLabelObjectFiler::ObjectListBytes({ellipse});
+        QCOMPARE(list, Hex("01") + expected + Hex("00"));
+    }
+
+    void coloursAreNamedWhenTheyHaveANameElseNumbers()
+    {
+        auto *line = Add<TZLineShape>(QRect(0, 0, 20, 20));
+        line->Pen()->SetColor(clWhite);
+        QVERIFY(TZLabelObjectFiler::ObjectListBytes({line}).contains(QByteArray("\x09Pen.Color\x07\x07" "clWhite")));
+        line->Pen()->SetColor(0x123456);
+        QVERIFY(TZLabelObjectFiler::ObjectListBytes({line}).contains(QByteArray("\x09Pen.Color") + Hex("0456341200")));
+    }
+
+    void anEmptyDesignIsJustTheTwoLists()
+    {
+        const QByteArray bytes = TZLabelObjectFiler::LabelFileBytes({}, DefaultLayout().ToRecord());
+        QVERIFY(bytes.startsWith(Hex("0100") + Hex("01") + "\x06\x12" "Avery 5160 Address" + Hex("050000000000000080ff3f")));
+        QVERIFY(bytes.contains(Hex("0203020a"))); // 3 across, 10 down
+        QVERIFY(bytes.endsWith(QByteArray("\x06\x03LTR\x06\x02RR\x06\x17" "ADDRESS/SHIPPING LABELS") + Hex("060000")));
+    }
+
+    void everyObjectKindSurvivesAWriteAndRead()
+    {
+        auto *label = Add<TZPLabel>(QRect(5, 6, 142, 33));
+        label->SetCaption(QStringLiteral("Round trip"));
+        label->SetAngle(90);
+        label->SetDepthShadow(3);
+        label->SetDirectionShadow(TZBaseLabel::sdLeft);
+        label->SetColorHighlight(0x123456);
+        label->Font()->SetName(QStringLiteral("Liberation Serif"));
+        label->Font()->SetStyle(TFont::fsBold | TFont::fsUnderline);
+        label->SetTransparent(false);
+        label->SetBorderStyle(TZBaseLabel::bsSingle);
+        label->SetLocked(true);
+        label->SetTag(-5);
+        label->SetHint(QStringLiteral("hint"));
+        auto *shape = Add<TZLabelShapes>(QRect(50, 10, 60, 30));
+        shape->SetShape(TZLabelShapes::stRoundSquare);
+        shape->SetRoundPerc(40);
+        shape->SetTransparent(true);
+        shape->Pen()->SetWidth(4);
+        shape->Pen()->SetStyle(TPen::psDash);
+        shape->Pen()->SetMode(TPen::pmXor);
+        shape->Brush()->SetColor(clRed);
+        auto *line = Add<TZLineShape>(QRect(120, 10, 60, 20));
+        line->SetLineStyle(TZLineShape::stAngleSlopingDown);
+        line->SetUnselectable(true);
+        line->SetCursorNumber(-7);
+
+        LabelLayout layout = DefaultLayout().ToRecord();
+        layout.HorizontalGutter = 0.125;
+        const QByteArray first = TZLabelObjectFiler::LabelFileBytes(panel->Objects(), layout);
+
+        QWidget otherOwner;
+        TZTessalyPanel32 other(&otherOwner);
+        TStreamReader reader(first);
+        TZLabelObjectFiler filer;
+        const QList<TZGraphicControl *> read = filer.ReadObjectList(reader, &otherOwner, other);
+        const LabelLayout readLayout = ReadLayout(reader);
+        QVERIFY(reader.AtEnd());
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(readLayout, layout);
+        QCOMPARE(read[0]->objectName(), QStringLiteral("Component0"));
+        // Names differ (they are given afresh), so compare with the names written.
+        for (int i = 0; i < 3; ++i) read[i]->setObjectName(panel->Objects()[i]->objectName());
+        QCOMPARE(TZLabelObjectFiler::LabelFileBytes(read, readLayout), first);
+        QVERIFY(read[0]->ObjectMenu()); // loaded notification ran
+    }
+
+    void readNamesSkipThoseTheOwnerHas()
+    {
+        auto *taken0 = new QObject(owner);
+        taken0->setObjectName(QStringLiteral("Component0"));
+        auto *taken1 = new QObject(owner);
+        taken1->setObjectName(QStringLiteral("Component1"));
+        TStreamReader reader(Hex("01") + Record("TZLineShape", QByteArray()) + Hex("00"));
+        const QList<TZGraphicControl *> read = TZLabelObjectFiler().ReadObjectList(reader, owner, *panel);
+        QCOMPARE(read.first()->objectName(), QStringLiteral("Component2"));
+    }
+
+    void pastingTwiceOffsetsFromTheCopiedPlaceEachTime()
+    {
+        auto *shape = Add<TZLabelShapes>(QRect(10, 20, 30, 30));
+        panel->Handle()->SelectObject(shape);
+        panel->SelectionCommand(TZBasePanel::CopyCommand);
+        TZLabelObjectFiler filer;
+        filer.LoadObjectsFromFile(owner, *panel, panel->ClipboardFile());
+        filer.LoadObjectsFromFile(owner, *panel, panel->ClipboardFile());
+        const QList<TZGraphicControl *> objects = panel->Objects();
+        QCOMPARE(objects.size(), 3);
+        QCOMPARE(objects[1]->pos(), QPoint(25, 35));
+        QCOMPARE(objects[2]->pos(), QPoint(25, 35));
+    }
+
+    void cutRemovesAndPasteBringsBack()
+    {
+        auto *shape = Add<TZLabelShapes>(QRect(10, 20, 30, 30));
+        panel->Handle()->SelectObject(shape);
+        panel->SelectionCommand(TZBasePanel::CutCommand);
+        QVERIFY(panel->Objects().isEmpty());
+        panel->SelectionCommand(TZBasePanel::PasteCommand);
+        QCOMPARE(panel->Objects().size(), 1);
+        panel->SelectionCommand(TZBasePanel::PasteCommand); // within a second: ignored
+        QCOMPARE(panel->Objects().size(), 1);
+    }
+
+    void cloneCopiesBelowAndTakesOverTheSelection()
+    {
+        auto *label = Add<TZPLabel>(QRect(10, 10, 142, 33));
+        label->SetCaption(QStringLiteral("Twin"));
+        panel->Handle()->SelectObject(label);
+        TZGraphicControl *copy = label->Clone();
+        QVERIFY(copy);
+        QCOMPARE(copy->Top(), 35);
+        QCOMPARE(qobject_cast<TZPLabel *>(copy)->Caption(), QStringLiteral("Twin"));
+        QCOMPARE(panel->Handle()->Selection(), QList<TZGraphicControl *>{copy});
+    }
+
+    void badStreamsFailWithTheirMessages_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("signature") << Hex("01") + QByteArray("XPF0") << "Invalid stream format";
+        QTest::newRow("unknown class") << Hex("01") + Record("TZFoo", QByteArray()) + Hex("00") << "Class TZFoo not found";
+        QTest::newRow("unknown property") << Hex("01") + Record("TZLineShape", "\x05" "Bogus" + Hex("0201")) + Hex("00")
+                                          << "Property does not exist";
+        QTest::newRow("wrong kind") << Hex("01") + Record("TZLineShape", "\x04Left" + Hex("0600")) + Hex("00")
+                                    << "Invalid property value";
+        QTest::newRow("unknown identifier") << Hex("01") + Record("TZLineShape", QByteArray("\x09LineStyle\x07\x03" "bad")) + Hex("00")
+                                            << "Invalid property value";
+        QTest::newRow("path through a value") << Hex("01") + Record("TZLineShape", QByteArray("\x09Left.Name\x06\x00", 13)) + Hex("00")
+                                              << "Invalid property value";
+        QTest::newRow("truncated") << Hex("01") + Record("TZLineShape", "\x04Left" + Hex("04ff")) << "Stream read error";
+        QTest::newRow("no list") << Hex("02") << "Invalid property value";
+        QTest::newRow("huge string length") << Hex("01") + Record("TZPLabel", "\x07" "Caption" + Hex("0cffffff7f")) + Hex("00")
+                                            << "Stream read error";
+    }
+    void badStreamsFailWithTheirMessages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QCOMPARE(ReadError(bytes), message);
+    }
+
+    void objectsReadBeforeAFailureStay()
+    {
+        const QByteArray good = Record("TZLineShape", QByteArray());
+        const QByteArray bad = Record("TZLineShape", "\x05" "Bogus" + Hex("0201"));
+        QCOMPARE(ReadError(Hex("01") + good + bad + Hex("00")), QStringLiteral("Property does not exist"));
+        QCOMPARE(panel->Objects().size(), 1);
+        QVERIFY(panel->Objects().first()->ObjectMenu());
+    }
+
+    void aFileWithoutItsLayoutFailsAfterTheObjects()
+    {
+        const QString path = dir.filePath(QStringLiteral("short.qx"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Hex("01") + Record("TZLineShape", QByteArray()) + Hex("00"));
+        file.close();
+        LabelLayout layout;
+        try {
+            TZLabelObjectFiler().LoadFromFile(owner, *panel, layout, path);
+            QFAIL("should fail");
+        } catch (const TStreamError &error) {
+            QCOMPARE(error.Message(), QStringLiteral("Stream read error"));
+        }
+        QCOMPARE(panel->Objects().size(), 1);
+    }
+
+    void layoutTextsAreCutOnReading()
+    {
+        LabelLayout layout = DefaultLayout().ToRecord();
+        TStreamWriter writer;
+        writer.WriteListBegin();
+        writer.WriteString(QString(70, u'T'));
+        writer.WriteInteger(1); // floats may be stored as integers
+        writer.WriteFloat(2.5L);
+        writer.WriteInteger(3);
+        writer.WriteInteger(10);
+        for (int i = 0; i < 8; ++i) writer.WriteFloat(0.5L);
+        for (const char *text : {"LJX", "LTRLLL", "RR", "C", "AV5766.BMP.LONG"}) writer.WriteString(QString::fromLatin1(text));
+        writer.WriteListEnd();
+        TStreamReader reader(writer.Data());
+        const LabelLayout read = ReadLayout(reader);
+        QCOMPARE(read.TemplateName.size(), 60);
+        QCOMPARE(read.LabelHeight, 1.0);
+        QCOMPARE(read.PrinterType, QStringLiteral("LJ"));
+        QCOMPARE(read.PaperSize, QStringLiteral("LTRLL"));
+        QCOMPARE(read.ArtName, QStringLiteral("AV5766.BMP.L"));
+    }
+};
+
+QTEST_MAIN(TestObjectStream)
+#include "tst_objectstream.moc"
