@@ -1,6 +1,7 @@
 #include "app/qxmainscreen.h"
 
 #include "app/graphicpanel.h"
+#include "app/mrulist.h"
 #include "app/version.h"
 #include "layouts/stockart.h"
 #include "objects/objectkinds.h"
@@ -102,6 +103,9 @@ TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
     AppliedShape.clear();
     SetDefaultFontCaption();
     LoadDefaultTemplateValues();
+    mruList_ = new TMRUFileList(FileMenu, this);
+    mruList_->Load(TProfileFile(PreferencesPath()));
+    connect(mruList_, &TMRUFileList::MRUItemClick, this, &TQXMainScreen::OpenRecentFile);
 }
 
 TQXMainScreen::~TQXMainScreen()
@@ -224,15 +228,15 @@ QWidget *TQXMainScreen::BuildButtonBar()
         row->addWidget(b);
         return b;
     };
-    // Printing, saving, cancelling and the help system come with later parts of the program.
+    // Printing and the help system come with later parts of the program.
     button(QStringLiteral("PrintNow"), QStringLiteral("&Print/Preview"))->setEnabled(false);
     button(QStringLiteral("Assistbutton"), QStringLiteral("Quick tips"))->setEnabled(false);
     SaveButton = button(QStringLiteral("SaveButton"), QStringLiteral("&Save"));
-    SaveButton->setEnabled(false);
     SaveButton->hide();
+    connect(SaveButton, &QPushButton::clicked, this, &TQXMainScreen::SaveButtonClick);
     CancelButton = button(QStringLiteral("CancelButton"), QStringLiteral("&Cancel"));
-    CancelButton->setEnabled(false);
     CancelButton->hide();
+    connect(CancelButton, &QPushButton::clicked, this, &TQXMainScreen::CancelButtonClick);
     row->addStretch(1);
     button(QStringLiteral("Helpbutton"), QStringLiteral("Help"))->setEnabled(false);
     QPushButton *mouseHelp = button(QStringLiteral("MouseHelpButton"), QString());
@@ -272,12 +276,16 @@ void TQXMainScreen::BuildMenus()
     QMenu *newMenu = FileMenu->addMenu(QStringLiteral("&New"));
     newMenu->setObjectName(QStringLiteral("New1"));
     layoutSubmenu(newMenu, "mnuNewFromTemplate", "mnuNewUserDefinedLayout");
-    NotYetAvailable(named(FileMenu->addAction(QStringLiteral("&Open")), "Open1"));
-    NotYetAvailable(named(FileMenu->addAction(QStringLiteral("&Delete")), "Delete1"));
+    connect(named(FileMenu->addAction(QStringLiteral("&Open")), "Open1"), &QAction::triggered, this,
+            &TQXMainScreen::Open1Click);
+    connect(named(FileMenu->addAction(QStringLiteral("&Delete")), "Delete1"), &QAction::triggered, this,
+            &TQXMainScreen::Delete1Click);
     FileMenu->addSeparator();
-    mnuSave = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Save")), "mnuSave"));
+    mnuSave = named(FileMenu->addAction(QStringLiteral("Save")), "mnuSave");
     mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Save &As...")), "mnuSaveAs"));
+    connect(mnuSave, &QAction::triggered, this, &TQXMainScreen::mnuSaveClick);
+    connect(named(FileMenu->addAction(QStringLiteral("Save &As...")), "mnuSaveAs"), &QAction::triggered, this,
+            &TQXMainScreen::mnuSaveAsClick);
     FileMenu->addSeparator();
     mnuPrint = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("&Print or Preview")), "mnuPrint"));
     PrinterFineTuning1 = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Printer Fine &Tuning")), "PrinterFineTuning1"));
@@ -328,6 +336,10 @@ void TQXMainScreen::FormActivate()
     SetChangesMade(false);
     QCoreApplication::processEvents();
     SaveButton->hide();
+
+    // The design last used comes back.
+    if (!mruList_->Files().isEmpty() && QFileInfo::exists(mruList_->Files().first()))
+        OpenLabelFile(mruList_->Files().first());
 
     SetLabelSizeFromInches(Layout.LabelShape, Layout.LabelHeight, Layout.LabelWidth);
     SetTemplateCaption();
@@ -507,12 +519,19 @@ void TQXMainScreen::LabelPanelChangeEvent()
 
 void TQXMainScreen::Exit1Click()
 {
-    // Asking about unsaved changes joins this command when designs can be saved.
+    if (!CheckSaveNeeded()) return;
+    closeConfirmed_ = true;
     close();
 }
 
 void TQXMainScreen::closeEvent(QCloseEvent *event)
 {
+    // Closing by the window's close box asks about unsaved changes too.
+    if (!closeConfirmed_ && !CheckSaveNeeded()) {
+        event->ignore();
+        return;
+    }
+    closeConfirmed_ = false;
     SavePreferences();
     try {
         SavePlacement(this);
@@ -551,6 +570,15 @@ bool TQXMainScreen::HandleKeyDown(QKeyEvent *event)
     case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
     case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
     case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!SaveButton->isVisible()) return false;
+        SaveButtonClick();
+        return true;
+    case Qt::Key_Escape:
+        if (!CancelButton->isVisible()) return false;
+        CancelButtonClick();
+        return true;
     default: return false; // the design panel handles the rest
     }
 }

@@ -12,6 +12,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
+class TMRUFileList;
 
 // The program's one window: it holds the open design (the label layout, the file name and
 // whether there are unsaved changes), shows the design panel, and carries the menus and tools.
@@ -49,6 +50,22 @@ public:
     void LoadPreferences();
     void SavePreferences();
 
+    // Document commands. CheckSaveNeeded is false when the caller must stop (a save was asked
+    // for and did not happen), so that nothing unsaved is lost.
+    bool CheckSaveNeeded();
+    bool SaveLabelFile(const QString &path);
+    void OpenLabelFile(const QString &path);
+    void mnuSaveClick();
+    bool mnuSaveAsClick();
+    void SaveButtonClick();
+    void CancelButtonClick();
+    void Open1Click();
+    void Delete1Click();
+    void OpenRecentFile(const QString &path);
+    // The name proposed for an untitled design: the first free QX0001.QX ... QX9999.QX.
+    QString ProposedFileName() const;
+    TMRUFileList *MRUList() const { return mruList_; }
+
     void ZoomSpinnerUpClick();
     void ZoomSpinnerDownClick();
     void mnuDefaultFontClick();
@@ -74,6 +91,9 @@ private:
     bool HandleKeyUp(QKeyEvent *event);
     void ShowZoomCaption();
     void Exit1Click();
+    void StoreRecentFiles();
+    // The label's objects and layout, as saving and printing hand them over.
+    LabelLayout CurrentRecord() const { return Layout.ToRecord(); }
 
     QWidget *scrollContent_ = nullptr;
     QScrollArea *ScrollBox1 = nullptr;
@@ -94,4 +114,6 @@ private:
     QAction *mnuDefaultFont = nullptr;
     QMenu *mnuChangeLabelLayout = nullptr;
     QAction *mnushowHints = nullptr;
+    TMRUFileList *mruList_ = nullptr;
+    bool closeConfirmed_ = false;
 };

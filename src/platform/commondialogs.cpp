@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QFontDialog>
 
 namespace {
@@ -40,4 +41,29 @@ std::optional<QColor> ChooseColor(const QColor &initial)
     if (ColorChooser()) return ColorChooser()(initial);
     const QColor color = QColorDialog::getColor(initial, QApplication::activeWindow());
     return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+}
+
+namespace {
+std::function<std::optional<QString>(const TFileRequest &)> &FileChooser()
+{
+    static std::function<std::optional<QString>(const TFileRequest &)> chooser;
+    return chooser;
+}
+} // namespace
+
+void SetFileChooser(std::function<std::optional<QString>(const TFileRequest &)> chooser)
+{
+    FileChooser() = std::move(chooser);
+}
+
+std::optional<QString> ChooseFile(const TFileRequest &request)
+{
+    if (FileChooser()) return FileChooser()(request);
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder, request.filter);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (request.save && !request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
 }

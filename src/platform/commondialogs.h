@@ -10,3 +10,16 @@ void SetFontChooser(std::function<std::optional<QFont>(const QFont &)> chooser);
 
 std::optional<QColor> ChooseColor(const QColor &initial);
 void SetColorChooser(std::function<std::optional<QColor>(const QColor &)> chooser);
+
+// The open and save dialogs. Empty when the user cancels.
+struct TFileRequest
+{
+    bool save = false;
+    QString title;
+    QString folder;
+    QString proposedName; // save only
+    QString filter;       // "QX File (*.QX *.qx)"
+    QString defaultSuffix;
+};
+std::optional<QString> ChooseFile(const TFileRequest &request);
+void SetFileChooser(std::function<std::optional<QString>(const TFileRequest &)> chooser);

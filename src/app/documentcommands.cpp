@@ -1,0 +1,223 @@
+// The main window's commands on the document as a whole: saving, opening, deleting, cancelling
+// changes, and the recent-files list.
+#include "app/mrulist.h"
+#include "app/qxmainscreen.h"
+#include "design/zlabelfiler.h"
+#include "format/streamvalues.h"
+#include "platform/commondialogs.h"
+#include "platform/messages.h"
+#include "platform/profilefile.h"
+#include "platform/programfolder.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QToolButton>
+
+namespace {
+
+const QString kLabelFileFilter = QStringLiteral("QX File (*.QX *.qx)");
+
+bool HasLabelFileExtension(const QString &path)
+{
+    return QFileInfo(path).suffix().toUpper() == QStringLiteral("QX");
+}
+
+// Runs a step at zoom 1.0 (stored coordinates are those of 100 %) and puts the zoom back after,
+// whatever happens inside.
+template <class F> void AtFullSize(TZTessalyPanel32 *panel, F step)
+{
+    const float zoom = panel->ZoomFactor();
+    if (zoom != 1.0f) panel->SetZoom(1.0f);
+    struct Restore
+    {
+        TZTessalyPanel32 *panel;
+        float zoom;
+        ~Restore()
+        {
+            if (zoom != 1.0f) panel->SetZoom(zoom);
+        }
+    } restore{panel, zoom};
+    step();
+}
+
+} // namespace
+
+bool TQXMainScreen::CheckSaveNeeded()
+{
+    if (!ChangesMade || !AskYesNo(QStringLiteral("Save changes?"), QStringLiteral("Save"))) return true;
+    if (CurrentFileName.isEmpty()) {
+        // A save dialog left without saving stops the caller, so the changes are not lost.
+        if (!mnuSaveAsClick()) return false;
+        SetChangesMade(false);
+        return true;
+    }
+    if (!SaveLabelFile(CurrentFileName)) return false;
+    ChangesMade = false;
+    return true;
+}
+
+bool TQXMainScreen::SaveLabelFile(const QString &path)
+{
+    bool saved = false;
+    AtFullSize(LabelPanel, [&] {
+        LabelPanel->RemoveOutsideObjects();
+        try {
+            TZLabelObjectFiler().SaveToFile(*LabelPanel, path, CurrentRecord());
+            saved = true;
+        } catch (const TStreamError &error) {
+            ShowError(QStringLiteral("Unable to save %1.\r%2").arg(path, error.Message()));
+        }
+    });
+    QCoreApplication::processEvents();
+    return saved;
+}
+
+void TQXMainScreen::mnuSaveClick()
+{
+    LabelPanel->RemoveOutsideObjects();
+    if (CurrentFileName.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    if (SaveLabelFile(CurrentFileName)) SetChangesMade(false);
+}
+
+QString TQXMainScreen::ProposedFileName() const
+{
+    for (int n = 10001; n <= 99999; ++n) {
+        const QString name = QStringLiteral("QX%1.QX").arg(QString::number(n).right(4));
+        if (!QFileInfo::exists(WritableFolder() + name)) return name;
+    }
+    return QStringLiteral("QX0001.QX");
+}
+
+bool TQXMainScreen::mnuSaveAsClick()
+{
+    LabelPanel->RemoveOutsideObjects();
+    TFileRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Save As");
+    request.folder = WritableFolder();
+    request.proposedName = CurrentFileName.isEmpty() ? ProposedFileName() : QFileInfo(CurrentFileName).fileName();
+    request.filter = kLabelFileFilter;
+    request.defaultSuffix = QStringLiteral("QX");
+    bool saved = false;
+    if (const std::optional<QString> path = ChooseFile(request)) {
+        if (SaveLabelFile(*path)) {
+            CurrentFileName = *path;
+            SetChangesMade(false);
+            mruList_->Add(*path);
+            StoreRecentFiles();
+            saved = true;
+        }
+    }
+    SetButtons();
+    return saved;
+}
+
+void TQXMainScreen::SaveButtonClick()
+{
+    if (CurrentFileName.isEmpty()) mnuSaveAsClick();
+    else mnuSaveClick();
+}
+
+void TQXMainScreen::StoreRecentFiles()
+{
+    TProfileFile ini(PreferencesPath());
+    mruList_->Store(ini);
+}
+
+void TQXMainScreen::Open1Click()
+{
+    if (!CheckSaveNeeded()) return;
+    TFileRequest request;
+    request.title = QStringLiteral("Open Label File");
+    request.folder = WritableFolder();
+    request.filter = QStringLiteral("Tessaly File (*.qx *.QX)");
+    const std::optional<QString> path = ChooseFile(request);
+    if (!path) return;
+    if (!HasLabelFileExtension(*path)) {
+        ShowInfo(QStringLiteral("Must be a QX (Tessaly) file"));
+        return;
+    }
+    OpenLabelFile(*path);
+}
+
+void TQXMainScreen::OpenLabelFile(const QString &path)
+{
+    const QString unableToOpen =
+        QStringLiteral("Unable to open ") + path + QStringLiteral(". Possibly corrupted, posibly not a Tessaly file");
+    Busy = true;
+    LabelPanel->ClearAllObjects();
+    bool readWhole = true;
+    AtFullSize(LabelPanel, [&] {
+        LabelPanel->Handle()->move(LabelPanel->width() + 1, LabelPanel->Handle()->y());
+        LabelPanel->ClearAllObjects();
+        LabelLayout record = CurrentRecord();
+        try {
+            TZLabelObjectFiler().LoadFromFile(this, *LabelPanel, record, path);
+            Layout = TLayoutFields::FromRecord(record);
+            SetLabelSizeFromInches(Layout.LabelShape, Layout.LabelHeight, Layout.LabelWidth);
+        } catch (const TStreamError &) {
+            readWhole = false;
+        }
+        LabelPanel->AttachAllObjects();
+    });
+    if (readWhole) {
+        try {
+            CurrentFileName = path;
+            mruList_->Add(path);
+            StoreRecentFiles();
+        } catch (const TProfileWriteError &) {
+            LabelPanel->ClearAllObjects();
+            LoadDefaultTemplateValues();
+            CurrentFileName.clear();
+            ShowInfo(unableToOpen);
+        }
+    } else {
+        // What could be read stays on screen as an untitled design; the file is left as it is,
+        // so a later Save cannot overwrite it with less.
+        CurrentFileName.clear();
+        ShowInfo(unableToOpen);
+    }
+    SetChangesMade(false);
+    QCoreApplication::processEvents();
+    Busy = false;
+    SetButtons();
+    LabelPanel->update();
+    SetTemplateCaption();
+    SetArtButton();
+    ShowArt->setChecked(ShowArt->isEnabled());
+    DoDrawArt();
+}
+
+void TQXMainScreen::OpenRecentFile(const QString &path)
+{
+    if (!CheckSaveNeeded()) return;
+    if (QFileInfo::exists(path)) OpenLabelFile(path);
+    else ShowInfo(path + QStringLiteral(" no longer exists"));
+}
+
+void TQXMainScreen::Delete1Click()
+{
+    TFileRequest request;
+    request.title = QStringLiteral("Delete Label File");
+    request.folder = WritableFolder();
+    request.filter = QStringLiteral("Tessaly File (*.qx *.QX)");
+    const std::optional<QString> path = ChooseFile(request);
+    if (!path) return;
+    if (!HasLabelFileExtension(*path)) {
+        ShowInfo(QStringLiteral("Must be a QX (Tessaly) file"));
+        return;
+    }
+    if (AskYesNo(QStringLiteral("Delete ") + *path + u'?', QStringLiteral("CONFIRM"))) QFile::remove(*path);
+}
+
+void TQXMainScreen::CancelButtonClick()
+{
+    if (!AskYesNo(QStringLiteral("Cancel all changes?"), QStringLiteral("CANCEL"))) return;
+    LabelPanel->ClearAllObjects();
+    if (!CurrentFileName.isEmpty()) OpenLabelFile(CurrentFileName);
+    SetChangesMade(false);
+    LabelPanel->update();
+}

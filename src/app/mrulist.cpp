@@ -1,0 +1,59 @@
+#include "app/mrulist.h"
+
+#include "platform/profilefile.h"
+
+#include <QMenu>
+
+namespace {
+const QString kSection = QStringLiteral("MRU");
+}
+
+TMRUFileList::TMRUFileList(QMenu *fileMenu, QObject *parent) : QObject(parent), fileMenu_(fileMenu) {}
+
+void TMRUFileList::Add(const QString &path)
+{
+    for (int i = 0; i < files_.size(); ++i) {
+        if (files_[i].compare(path, Qt::CaseInsensitive) == 0) {
+            files_.move(i, 0);
+            Rebuild();
+            return;
+        }
+    }
+    files_.prepend(path);
+    while (files_.size() > Maximum) files_.removeLast();
+    Rebuild();
+}
+
+void TMRUFileList::Load(const TProfileFile &ini)
+{
+    files_.clear();
+    for (const QString &line : ini.ReadSectionValues(kSection)) files_ << line.section(u'=', 1);
+    Rebuild();
+}
+
+void TMRUFileList::Store(TProfileFile &ini) const
+{
+    ini.EraseSection(kSection);
+    for (int i = 0; i < files_.size(); ++i) ini.WriteString(kSection, QStringLiteral("F%1").arg(i), files_[i]);
+}
+
+void TMRUFileList::Rebuild()
+{
+    qDeleteAll(items_);
+    items_.clear();
+    if (files_.isEmpty()) return;
+    items_ << fileMenu_->addSeparator();
+    for (int i = 0; i < files_.size(); ++i) {
+        const QString path = files_[i];
+        QAction *item = fileMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        connect(item, &QAction::triggered, this, [this, path] {
+            files_.removeAll(path);
+            // The menu item that was clicked goes with the rebuild, once its click is over.
+            QMetaObject::invokeMethod(this, [this, path] {
+                Rebuild();
+                emit MRUItemClick(path);
+            }, Qt::QueuedConnection);
+        });
+        items_ << item;
+    }
+}

@@ -1,0 +1,279 @@
+#include "app/mrulist.h"
+#include "app/qxmainscreen.h"
+#include "objects/zlshapes.h"
+#include "platform/commondialogs.h"
+#include "platform/messages.h"
+#include "platform/profilefile.h"
+#include "platform/programfolder.h"
+
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList messages;
+    QList<bool> answers;             // the answers to the next questions, in turn
+    std::optional<QString> chosenFile; // what the next file dialog returns
+    std::unique_ptr<TQXMainScreen> window;
+
+    QString Path(const QString &name) const { return dir->filePath(name); }
+    void Start()
+    {
+        window = std::make_unique<TQXMainScreen>();
+        window->FormActivate();
+    }
+    TZLabelShapes *AddShape(const QRect &r)
+    {
+        auto *shape = new TZLabelShapes;
+        shape->Loaded();
+        window->LabelPanel->AddObject(shape, r);
+        return shape;
+    }
+    static QByteArray Read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        OverrideProgramFolder(dir->path());
+        messages.clear();
+        answers.clear();
+        chosenFile.reset();
+        SetMessageResponder({[this](const QString &t) { messages << t; },
+                             [this](const QString &t, const QString &c) {
+                                 messages << c + u':' + t;
+                                 return answers.isEmpty() ? false : answers.takeFirst();
+                             },
+                             [this](const QString &t) { messages << t; }});
+        SetFileChooser([this](const TFileRequest &request) {
+            messages << QStringLiteral("dialog:") + request.title + u':' + request.proposedName;
+            return chosenFile;
+        });
+        Start();
+    }
+    void cleanup()
+    {
+        window.reset();
+        SetFileChooser({});
+        SetMessageResponder({});
+    }
+
+    void saveAsProposesTheFirstFreeNumber()
+    {
+        QCOMPARE(window->ProposedFileName(), QStringLiteral("QX0001.QX"));
+        QFile(Path(QStringLiteral("QX0001.QX"))).open(QIODevice::WriteOnly);
+        QCOMPARE(window->ProposedFileName(), QStringLiteral("QX0002.QX"));
+    }
+
+    void aSavedDesignComesBackAtTheNextStart()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        QVERIFY(window->ChangesMade);
+        chosenFile = Path(QStringLiteral("design.qx"));
+        QVERIFY(window->mnuSaveAsClick());
+        QVERIFY(!window->ChangesMade);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tessaly - design.qx"));
+        const QByteArray saved = Read(*chosenFile);
+        window->close();
+
+        Start(); // reopens the most recent file
+        QCOMPARE(window->CurrentFileName, *chosenFile);
+        QCOMPARE(window->LabelPanel->Objects().size(), 1);
+        QCOMPARE(window->LabelPanel->Objects().first()->geometry(), QRect(10, 10, 40, 30));
+        QVERIFY(!window->ChangesMade);
+        window->mnuSaveClick();
+        // Objects read get fresh names; everything else is written back as it was.
+        QByteArray expected = saved;
+        expected.replace(QByteArray("\x08Special1"), QByteArray("\x0a" "Component0"));
+        QCOMPARE(Read(*chosenFile), expected);
+    }
+
+    void savingWritesTheFullSizeCoordinatesAndKeepsTheZoom()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        for (int i = 0; i < 5; ++i) window->ZoomSpinnerUpClick();
+        chosenFile = Path(QStringLiteral("zoomed.qx"));
+        QVERIFY(window->mnuSaveAsClick());
+        QVERIFY(Read(*chosenFile).contains(QByteArray("\x04Left\x02\x0a", 7)));
+        QCOMPARE(window->LabelPanel->ZoomFactor() > 1.4f, true);
+    }
+
+    void onlyQxFilesAreOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("upper") << "A.QX" << true;
+        QTest::newRow("mixed") << "b.Qx" << true;
+        QTest::newRow("text") << "c.txt" << false;
+    }
+    void onlyQxFilesAreOpened()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opened);
+        chosenFile = Path(name);
+        window->Open1Click();
+        QCOMPARE(window->CurrentFileName == *chosenFile, opened);
+        QCOMPARE(messages.contains(QStringLiteral("Must be a QX (Tessaly) file")), !opened);
+    }
+
+    void cancelDropsObjectsOrReloadsTheFile()
+    {
+        window->Layout.LabelShape = QStringLiteral("EL");
+        AddShape(QRect(10, 10, 40, 30));
+        answers = {true};
+        window->CancelButtonClick();
+        QVERIFY(window->LabelPanel->Objects().isEmpty());
+        QCOMPARE(window->Layout.LabelShape, QStringLiteral("EL")); // an untitled design keeps its layout
+
+        AddShape(QRect(10, 10, 40, 30));
+        chosenFile = Path(QStringLiteral("kept.qx"));
+        QVERIFY(window->mnuSaveAsClick());
+        AddShape(QRect(60, 10, 40, 30));
+        answers = {true};
+        window->CancelButtonClick();
+        QCOMPARE(window->LabelPanel->Objects().size(), 1);
+        QVERIFY(!window->ChangesMade);
+    }
+
+    void cancellingTheSaveDialogKeepsTheChanges()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        answers = {true};            // "Save changes?" Yes
+        chosenFile.reset();          // ... then the save dialog is cancelled
+        window->Open1Click();
+        QVERIFY(window->ChangesMade);
+        QCOMPARE(window->LabelPanel->Objects().size(), 1);
+        QVERIFY(!messages.contains(QStringLiteral("dialog:Open Label File:")));
+    }
+
+    void theCloseBoxAsksToo()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        answers = {true};
+        chosenFile.reset();
+        QVERIFY(!window->close()); // Yes, then the save dialog cancelled: the window stays
+        QVERIFY(messages.contains(QStringLiteral("Save:Save changes?")));
+        answers = {false};
+        QVERIFY(window->close()); // No: closes without saving
+    }
+
+    void aFailedSaveReportsTheFileAndKeepsTheChangesAndZoom()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        for (int i = 0; i < 5; ++i) window->ZoomSpinnerUpClick();
+        const float zoom = window->LabelPanel->ZoomFactor();
+        const QString path = Path(QStringLiteral("a-folder.qx"));
+        QDir().mkpath(path); // nothing can be written where a folder stands
+        window->CurrentFileName = path;
+        window->mnuSaveClick();
+        QVERIFY(window->ChangesMade);
+        QCOMPARE(window->LabelPanel->ZoomFactor(), zoom);
+        QVERIFY(messages.last().startsWith(QStringLiteral("Unable to save ") + path));
+    }
+
+    void aFailedSaveKeepsTheOldFile()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        const QString path = Path(QStringLiteral("keep.qx"));
+        chosenFile = path;
+        QVERIFY(window->mnuSaveAsClick());
+        const QByteArray before = Read(path);
+        AddShape(QRect(60, 10, 40, 30));
+        for (int i = 0; i < 5; ++i) window->ZoomSpinnerUpClick();
+        const float zoom = window->LabelPanel->ZoomFactor();
+        QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(dir->path()).isWritable()) QSKIP("running as a user who can write anywhere");
+        window->mnuSaveClick();
+        QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(Read(path), before);
+        QVERIFY(window->ChangesMade);
+        QCOMPARE(window->LabelPanel->ZoomFactor(), zoom);
+        QVERIFY(messages.last().startsWith(QStringLiteral("Unable to save ") + path));
+    }
+
+    void aDamagedFileOpensAsAnUntitledDesignAndStaysUntouched()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        AddShape(QRect(60, 10, 40, 30));
+        chosenFile = Path(QStringLiteral("whole.qx"));
+        QVERIFY(window->mnuSaveAsClick());
+        QByteArray damaged = Read(*chosenFile);
+        damaged.chop(40); // the layout list is cut short
+        const QString path = Path(QStringLiteral("damaged.qx"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+        f.close();
+
+        window->OpenLabelFile(path);
+        QCOMPARE(messages.last(), QStringLiteral("Unable to open ") + path +
+                                      QStringLiteral(". Possibly corrupted, posibly not a Tessaly file"));
+        QVERIFY(window->CurrentFileName.isEmpty());
+        QCOMPARE(window->LabelPanel->Objects().size(), 2);
+        QCOMPARE(Read(path), damaged);
+        QCOMPARE(window->MRUList()->Files().first(), *chosenFile);
+    }
+
+    void recentFilesKeepFiveMostRecentFirst()
+    {
+        TMRUFileList *mru = window->MRUList();
+        for (const char *name : {"/a.qx", "/b.qx", "/c.qx", "/d.qx", "/e.qx", "/f.qx"}) mru->Add(QString::fromLatin1(name));
+        QCOMPARE(mru->Files(), QStringList({"/f.qx", "/e.qx", "/d.qx", "/c.qx", "/b.qx"}));
+        mru->Add(QStringLiteral("/C.QX")); // the same file, whatever the case: moved to the top
+        QCOMPARE(mru->Files(), QStringList({"/c.qx", "/f.qx", "/e.qx", "/d.qx", "/b.qx"}));
+        TProfileFile ini(PreferencesPath());
+        mru->Store(ini);
+        QCOMPARE(ini.ReadSectionValues(QStringLiteral("MRU")).first(), QStringLiteral("F0=/c.qx"));
+        QMenu *file = window->findChild<QMenu *>(QStringLiteral("File1"));
+        QCOMPARE(file->actions().last()->text(), QStringLiteral("&5 /b.qx"));
+    }
+
+    void aRecentFileThatIsGoneIsReportedAndDropped()
+    {
+        TMRUFileList *mru = window->MRUList();
+        mru->Add(Path(QStringLiteral("gone.qx")));
+        QMenu *file = window->findChild<QMenu *>(QStringLiteral("File1"));
+        file->actions().last()->trigger();
+        QTRY_VERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last(), Path(QStringLiteral("gone.qx")) + QStringLiteral(" no longer exists"));
+        QVERIFY(mru->Files().isEmpty());
+    }
+
+    void aStartWhoseLastFileWasDeletedBeginsEmpty()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        chosenFile = Path(QStringLiteral("deleted.qx"));
+        QVERIFY(window->mnuSaveAsClick());
+        window->close();
+        QFile::remove(*chosenFile);
+        Start();
+        QVERIFY(window->CurrentFileName.isEmpty());
+        QVERIFY(window->LabelPanel->Objects().isEmpty());
+        QCOMPARE(window->Layout.TemplateName, QStringLiteral("Avery 5160 Address"));
+        QCOMPARE(window->MRUList()->Files(), QStringList{*chosenFile}); // kept until the list is next stored
+    }
+
+    void deleteAsksAndLeavesTheDesignAlone()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        chosenFile = Path(QStringLiteral("todelete.qx"));
+        QVERIFY(window->mnuSaveAsClick());
+        answers = {true};
+        window->Delete1Click();
+        QVERIFY(messages.contains(QStringLiteral("CONFIRM:Delete ") + *chosenFile + u'?'));
+        QVERIFY(!QFile::exists(*chosenFile));
+        QCOMPARE(window->CurrentFileName, *chosenFile);
+        QCOMPARE(window->LabelPanel->Objects().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestDocuments)
+#include "tst_documents.moc"
