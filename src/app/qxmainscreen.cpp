@@ -380,8 +380,8 @@ void TQXMainScreen::SetLabelSizeFromInches(const QString &shape, float height, f
 {
     const float zoom = LabelPanel->ZoomFactor();
     if (zoom != 1.0f) LabelPanel->SetZoom(1.0f);
-    const int h = RoundHalfEven(static_cast<long double>(ScreenPixelsPerInch) * height);
-    const int w = RoundHalfEven(static_cast<long double>(ScreenPixelsPerInch) * width);
+    const QSize size = LabelSizeInPixels(height, width, ScreenPixelsPerInch);
+    const int h = size.height(), w = size.width();
     if (h != LabelPanel->height() || w != LabelPanel->width() || shape != AppliedShape) {
         if (const auto outline = ShapeFromCode(shape)) LabelPanel->SetShape(*outline);
         LabelPanel->resize(LabelPanel->width(), h);

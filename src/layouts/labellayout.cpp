@@ -1,5 +1,7 @@
 #include "layouts/labellayout.h"
 
+#include "platform/numeric.h"
+
 void LabelLayout::CutToWidths()
 {
     TemplateName.truncate(TemplateNameWidth);
@@ -127,4 +129,10 @@ std::optional<TLabelShapeType> ShapeFromCode(const QString &code)
     for (const TLabelShapeCode &c : LabelShapeCodes())
         if (c.code == code) return c.shape;
     return std::nullopt;
+}
+
+QSize LabelSizeInPixels(float height, float width, int pixelsPerInch)
+{
+    return QSize(RoundHalfEven(static_cast<long double>(pixelsPerInch) * width),
+                 RoundHalfEven(static_cast<long double>(pixelsPerInch) * height));
 }

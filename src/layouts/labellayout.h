@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -73,6 +74,10 @@ struct TLayoutFields
     static TLayoutFields FromRecord(const LabelLayout &record);
     bool operator==(const TLayoutFields &) const = default;
 };
+
+// The size of the label's picture at zoom 1: the inches times the screen's pixels per inch,
+// rounded to even.
+QSize LabelSizeInPixels(float height, float width, int pixelsPerInch);
 
 // "Avery 5160 Address", the layout every start begins with.
 TLayoutFields DefaultLayout();

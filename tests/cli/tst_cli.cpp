@@ -1,0 +1,182 @@
+#include "design/zlabelfiler.h"
+#include "design/zqxpanel32.h"
+#include "objects/objectkinds.h"
+#include "objects/zlshapes.h"
+#include "objects/zplabel.h"
+#include "platform/programfolder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    struct TRun
+    {
+        int status;
+        QByteArray out, err;
+    };
+    TRun Run(const QStringList &args)
+    {
+        QProcess cli;
+        cli.start(QStringLiteral(TESSALY_CLI), args);
+        cli.closeWriteChannel();
+        if (!cli.waitForFinished(30000)) {
+            cli.kill();
+            return {-1, {}, "hung"};
+        }
+        return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -2, cli.readAllStandardOutput(),
+                cli.readAllStandardError()};
+    }
+    QString Path(const QString &name) { return dir.filePath(name); }
+    static QByteArray Read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void Write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // A design of a text label and an ellipse, as the program saves it.
+    QString SampleDesign()
+    {
+        const QString path = Path(QStringLiteral("sample.qx"));
+        TZTessalyPanel32 panel;
+        panel.resize(254, 96);
+        auto *label = new TZPLabel;
+        label->Loaded();
+        panel.AddObject(label, QRect(10, 20, 142, 33));
+        label->SetCaption(QStringLiteral("Hello"));
+        label->Font()->SetStyle(TFont::fsBold);
+        auto *ellipse = new TZLabelShapes;
+        ellipse->SetShape(TZLabelShapes::stEllipse);
+        ellipse->Loaded();
+        panel.AddObject(ellipse, QRect(150, 10, 60, 40));
+        ellipse->Brush()->SetColor(clBlue);
+        TZLabelObjectFiler().SaveToFile(panel, path, DefaultLayout().ToRecord());
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        OverrideProgramFolder(dir.path());
+        RegisterLabelObjectClasses();
+    }
+
+    void newWritesAnEmptyDefaultDesign()
+    {
+        const QString path = Path(QStringLiteral("new.qx"));
+        QCOMPARE(Run({QStringLiteral("new"), path}).status, 0);
+        QCOMPARE(Read(path), TZLabelObjectFiler::LabelFileBytes({}, DefaultLayout().ToRecord()));
+    }
+
+    void dumpGivesObjectsInFileOrderAndTheLayout()
+    {
+        const TRun run = Run({QStringLiteral("dump"), SampleDesign()});
+        QCOMPARE(run.status, 0);
+        const QJsonObject doc = QJsonDocument::fromJson(run.out).object();
+        const QJsonArray objects = doc.value(QStringLiteral("objects")).toArray();
+        QCOMPARE(objects.size(), 2);
+        const QJsonObject label = objects[0].toObject();
+        QCOMPARE(label.value(QStringLiteral("class")).toString(), QStringLiteral("TZPLabel"));
+        QCOMPARE(label.value(QStringLiteral("name")).toString(), QStringLiteral("Special1"));
+        const QJsonObject properties = label.value(QStringLiteral("properties")).toObject();
+        QCOMPARE(properties.value(QStringLiteral("Caption")).toString(), QStringLiteral("Hello"));
+        QCOMPARE(properties.value(QStringLiteral("Locked")), QJsonValue(false));
+        QCOMPARE(properties.value(QStringLiteral("Font.Style")).toArray(), QJsonArray{QStringLiteral("fsBold")});
+        QCOMPARE(properties.value(QStringLiteral("Font.Color")).toString(), QStringLiteral("clBlack"));
+        QCOMPARE(objects[1].toObject().value(QStringLiteral("properties")).toObject().value(QStringLiteral("Shape")).toString(),
+                 QStringLiteral("stEllipse"));
+        // File order: the text shows the base properties before the label's own.
+        const QByteArray text = run.out;
+        QVERIFY(text.indexOf("\"Left\"") < text.indexOf("\"Alignment\"") || !text.contains("\"Alignment\""));
+        QVERIFY(text.indexOf("\"Unselectable\"") < text.indexOf("\"Caption\""));
+        const QJsonObject layout = doc.value(QStringLiteral("layout")).toObject();
+        QCOMPARE(layout.value(QStringLiteral("TemplateName")).toString(), QStringLiteral("Avery 5160 Address"));
+        QCOMPARE(layout.value(QStringLiteral("NumberDown")).toInt(), 10);
+        QCOMPARE(layout.size(), 18);
+    }
+
+    void resaveWritesWhatItReadAndSettles()
+    {
+        const QString once = Path(QStringLiteral("once.qx")), twice = Path(QStringLiteral("twice.qx"));
+        QCOMPARE(Run({QStringLiteral("resave"), SampleDesign(), once}).status, 0);
+        QCOMPARE(Run({QStringLiteral("resave"), once, twice}).status, 0);
+        QCOMPARE(Read(twice), Read(once));
+        QVERIFY(Read(once).contains("\x05" "Hello"));
+    }
+
+    void renderPaintsThePanelAtAZoom_data()
+    {
+        QTest::addColumn<QStringList>("zoom");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("100 %") << QStringList() << QSize(254, 96);
+        QTest::newRow("150 %") << QStringList({"--zoom", "1.5"}) << QSize(381, 144);
+    }
+    void renderPaintsThePanelAtAZoom()
+    {
+        QFETCH(QStringList, zoom);
+        QFETCH(QSize, size);
+        const QString png = Path(QStringLiteral("label.png"));
+        QCOMPARE(Run(QStringList({QStringLiteral("render"), SampleDesign(), png}) + zoom).status, 0);
+        const QImage image(png);
+        QCOMPARE(image.size(), size);
+        const float z = size.width() / 254.0f;
+        QCOMPARE(QColor(image.pixel(int(180 * z), int(30 * z))), QColor(Qt::blue)); // inside the ellipse
+        QCOMPARE(QColor(image.pixel(size.width() / 2, 0)), QColor(Qt::black));     // the outline
+    }
+
+    void badInputFailsWithAMessageAndNoCrash_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray() << "Stream read error";
+        QTest::newRow("truncated") << QByteArray::fromHex("0154504630") << "Stream read error";
+        QTest::newRow("garbage") << QByteArray("\x01\xff\xff\xff\xff garbage", 15) << "Invalid stream format";
+        QTest::newRow("many lists") << QByteArray(100000, '\x01') << "Invalid stream format";
+        QTest::newRow("deeply nested value") << QByteArray("\x01TPF0\x0bTZLineShape") + QByteArray(1, '\0') + "\x04Left" + QByteArray(100000, '\x01')
+                                             << "Invalid property value";
+    }
+    void badInputFailsWithAMessageAndNoCrash()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = Path(QStringLiteral("bad.qx"));
+        Write(path, bytes);
+        for (const QString &command : {QStringLiteral("dump"), QStringLiteral("resave"), QStringLiteral("render")}) {
+            QStringList args = {command, path};
+            if (command != QStringLiteral("dump")) args << Path(QStringLiteral("out"));
+            const TRun run = Run(args);
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+        }
+    }
+
+    void usageErrorsExitWithTwo_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("nothing") << QStringList();
+        QTest::newRow("unknown") << QStringList({"print"});
+        QTest::newRow("missing output") << QStringList({"resave", "a.qx"});
+        QTest::newRow("bad zoom") << QStringList({"render", "a.qx", "b.png", "--zoom", "abc"});
+    }
+    void usageErrorsExitWithTwo()
+    {
+        QFETCH(QStringList, args);
+        QCOMPARE(Run(args).status, 2);
+    }
+};
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"
