@@ -7,3 +7,7 @@ bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure --timeout 300
+
+# The reader's fuzzer, for about a minute.
+cd ..
+bash scripts/fuzz.sh

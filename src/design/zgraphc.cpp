@@ -44,10 +44,17 @@ void TZGraphicControl::EndLoading()
 
 void TZGraphicControl::Loaded()
 {
-    if (objectMenu_) return;
-    objectMenu_ = new QMenu(this);
-    connect(objectMenu_, &QMenu::aboutToShow, this, [this] { PopupOpening(); });
-    BuildMenuItems(objectMenu_);
+    loaded_ = true;
+}
+
+QMenu *TZGraphicControl::ObjectMenu()
+{
+    if (!objectMenu_ && loaded_) {
+        objectMenu_ = new QMenu(this);
+        connect(objectMenu_, &QMenu::aboutToShow, this, [this] { PopupOpening(); });
+        BuildMenuItems(objectMenu_);
+    }
+    return objectMenu_;
 }
 
 void TZGraphicControl::BuildMenuItems(QMenu *menu)
@@ -160,7 +167,7 @@ void TZGraphicControl::CenterHorizontally()
 
 void TZGraphicControl::ShowObjectMenuAt(const QPoint &globalPos)
 {
-    if (objectMenu_) objectMenu_->popup(globalPos);
+    if (QMenu *menu = ObjectMenu()) menu->popup(globalPos);
 }
 
 QList<QRect> TZGraphicControl::SelectionGripRects(const QRect &bounds, bool single)

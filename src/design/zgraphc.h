@@ -62,7 +62,7 @@ public:
     void BeginLoading() { loading_ = true; }
     void EndLoading();
     bool IsLoading() const { return loading_; }
-    // The loaded notification: builds the object menu. Subclasses append their items after the base's.
+    // The loaded notification: from here on the object has its menu (BuildMenuItems).
     virtual void Loaded();
 
     float ZoomFactor() const { return zoomFactor_; }
@@ -81,7 +81,9 @@ public:
     void ShowObjectMenuAt(const QPoint &globalPos);
     // Puts a copy with every stored property 25 pixels lower, and selects it if this was selected.
     TZGraphicControl *Clone();
-    QMenu *ObjectMenu() const { return objectMenu_; }
+    // The object menu, once the object is loaded (made when first asked for: most objects of a
+    // large design never show theirs).
+    QMenu *ObjectMenu();
 
     // Paints this object's selection grips; the painter works in the panel's coordinates.
     void DrawSelectionGrips(QPainter &panelPainter) const;
@@ -115,8 +117,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
-    // The object's own menu entries are added here by subclasses.
-    QMenu *objectMenu_ = nullptr;
     QAction *LockedMenuItem = nullptr;
 
 private:
@@ -129,4 +129,6 @@ private:
     bool locked_ = false;
     bool unselectable_ = false;
     bool loading_ = false;
+    bool loaded_ = false;
+    QMenu *objectMenu_ = nullptr;
 };

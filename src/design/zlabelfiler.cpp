@@ -107,22 +107,27 @@ void TZLabelObjectFiler::CloneObject(const TZGraphicControl &object, QObject *ow
     ReadObjectList(reader, owner, panel);
 }
 
-QString TZLabelObjectFiler::ComponentName(QObject *owner, const QString &stored) const
+QString TZLabelObjectFiler::ComponentName(const QString &stored)
 {
-    auto taken = [owner](const QString &name) {
-        return owner->objectName() == name || owner->findChild<QObject *>(name) != nullptr;
-    };
-    for (int n = 0; n <= 1000; ++n) {
-        const QString name = QStringLiteral("Component%1").arg(n);
-        if (!taken(name)) return name;
+    // Names are only added while a list is read, so the search goes on where it stopped.
+    for (; nextNumber_ <= 1000; ++nextNumber_) {
+        const QString name = QStringLiteral("Component%1").arg(nextNumber_);
+        if (!usedNames_.contains(name)) {
+            usedNames_.insert(name);
+            return name;
+        }
     }
-    if (taken(stored)) throw TStreamError(StreamMessages::ComponentExists(stored));
+    if (usedNames_.contains(stored)) throw TStreamError(StreamMessages::ComponentExists(stored));
+    usedNames_.insert(stored);
     return stored;
 }
 
 QList<TZGraphicControl *> TZLabelObjectFiler::ReadObjectList(TStreamReader &reader, QObject *owner, TZBasePanel &panel)
 {
     ReadOwner = owner ? owner : &panel;
+    usedNames_ = {ReadOwner->objectName()};
+    for (const QObject *component : ReadOwner->findChildren<QObject *>()) usedNames_.insert(component->objectName());
+    nextNumber_ = 0;
     QList<TZGraphicControl *> read;
     auto finish = [&read] {
         // Every object read completely gets its loaded notification, in reading order.
@@ -148,7 +153,7 @@ QList<TZGraphicControl *> TZLabelObjectFiler::ReadObjectList(TStreamReader &read
             object->BeginLoading();
             object->hide();
             object->setParent(&panel);
-            object->setObjectName(ComponentName(ReadOwner, reader.ReadShortText()));
+            object->setObjectName(ComponentName(reader.ReadShortText()));
             while (!reader.EndOfList()) {
                 const QString name = reader.ReadShortText();
                 ReadProperty(reader, *object, name);

@@ -2,6 +2,7 @@
 #include "layouts/labellayout.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class QObject;
@@ -34,5 +35,9 @@ public:
     QList<TZGraphicControl *> ReadObjectList(TStreamReader &reader, QObject *owner, TZBasePanel &panel);
 
 private:
-    QString ComponentName(QObject *owner, const QString &stored) const;
+    // The name hook: "Component" and the smallest number the owner does not use yet.
+    QString ComponentName(const QString &stored);
+
+    QSet<QString> usedNames_;
+    int nextNumber_ = 0;
 };

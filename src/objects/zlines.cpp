@@ -84,7 +84,9 @@ void TZLineShape::BuildMenuItems(QMenu *menu)
                                                       {QStringLiteral("Vertical"), stVertical},
                                                       {QStringLiteral("Angled Sloping Up"), stAngleSlopingUp},
                                                       {QStringLiteral("Angled Sloping Down"), stAngleSlopingDown}};
-    for (const auto &[caption, value] : styles) {
+    for (const auto &choice : styles) {
+        const QString caption = choice.first;
+        const TLineStyle value = choice.second;
         QAction *item = style->addAction(caption, this, [this, value] {
             NotifyChanged();
             SetLineStyle(value);

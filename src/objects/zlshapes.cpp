@@ -121,8 +121,7 @@ void TZLabelShapes::BuildMenuItems(QMenu *menu)
         NotifyChanged();
     });
     transparentItem_->setCheckable(true);
-    // Only shapes that are rounded when the menu is made get the rounding choice.
-    if (IsRounded()) {
+    if (roundedWhenLoaded_) {
         menu->addSeparator();
         AddNumberSubmenu(menu, QStringLiteral("Degree of Rounding"), {20, 30, 40, 50, 60, 70, 80},
                          QStringLiteral(" %"), [this](int percent) {
@@ -130,6 +129,12 @@ void TZLabelShapes::BuildMenuItems(QMenu *menu)
                              NotifyChanged();
                          });
     }
+}
+
+void TZLabelShapes::Loaded()
+{
+    roundedWhenLoaded_ = IsRounded();
+    TZGraphicControl::Loaded();
 }
 
 void TZLabelShapes::PopupOpening()

@@ -37,6 +37,7 @@ public:
     // The corner ellipse's width and height of rounded shapes, in pixels.
     int CornerSize() const;
 
+    void Loaded() override;
     void PopupOpening() override;
     void PrintTo(TReportPage &report, double top, double left) override;
 
@@ -53,6 +54,7 @@ private:
     TPen *pen_;
     qint32 roundPerc_ = 25;
     TShapeType shape_ = stRectangle;
+    bool roundedWhenLoaded_ = false; // the menu offers rounding to shapes that were rounded then
     QAction *transparentItem_ = nullptr;
     QList<QAction *> thicknessItems_;
 };

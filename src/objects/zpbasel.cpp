@@ -342,7 +342,9 @@ void TZBaseLabel::BuildMenuItems(QMenu *menu)
     const QList<QPair<QString, TAlignment>> alignments = {{QStringLiteral("Left"), taLeftJustify},
                                                           {QStringLiteral("Center"), taCenter},
                                                           {QStringLiteral("Right"), taRightJustify}};
-    for (const auto &[caption, value] : alignments) {
+    for (const auto &choice : alignments) {
+        const QString caption = choice.first;
+        const TAlignment value = choice.second;
         QAction *item = alignment->addAction(caption, this, [this, value] {
             SetAlignment(value);
             NotifyChanged();
@@ -378,7 +380,9 @@ void TZBaseLabel::AddRotationMenu(QMenu *menu)
                                                {QStringLiteral("90 Degrees"), 90},
                                                {QStringLiteral("180 Degrees"), 180},
                                                {QStringLiteral("270 Degrees"), 270}};
-    for (const auto &[caption, value] : angles) {
+    for (const auto &choice : angles) {
+        const QString caption = choice.first;
+        const int value = choice.second;
         QAction *item = rotation->addAction(caption, this, [this, value] {
             SetAngle(value);
             NotifyChanged();
