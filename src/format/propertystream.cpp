@@ -1,5 +1,6 @@
 #include "format/propertystream.h"
 
+#include "format/storedobjects.h"
 #include "platform/canvasobjects.h"
 
 #include <QHash>
@@ -178,6 +179,7 @@ void WriteProperties(TStreamWriter &writer, const QObject &object, const QString
         if (!property.isWritable() || !property.isStored()) continue;
         WriteProperty(writer, object, property, path);
     }
+    if (const auto *extras = dynamic_cast<const TStreamExtras *>(&object)) extras->WriteExtras(writer, path);
 }
 
 void ReadProperty(TStreamReader &reader, QObject &object, const QString &path)
@@ -193,7 +195,12 @@ void ReadProperty(TStreamReader &reader, QObject &object, const QString &path)
     }
     const QMetaObject *meta = target->metaObject();
     const int index = meta->indexOfProperty(parts.last().toLatin1().constData());
-    if (index < FirstStoredProperty(*meta)) throw TStreamError(StreamMessages::NoProperty());
+    if (index < FirstStoredProperty(*meta)) {
+        // Not a property: perhaps one of the object's own entries.
+        auto *extras = dynamic_cast<TStreamExtras *>(target);
+        if (extras && extras->ReadExtra(reader, parts.last())) return;
+        throw TStreamError(StreamMessages::NoProperty());
+    }
     const QMetaProperty property = meta->property(index);
     if (!property.isWritable() || NestedObject(property, *target)) throw TStreamError(StreamMessages::InvalidValue());
     if (!property.write(target, ReadValueFor(reader, property))) throw TStreamError(StreamMessages::InvalidValue());

@@ -79,6 +79,8 @@ public:
     QString ReadIdent();
     QStringList ReadSet();
     QByteArray ReadBinary();
+    // The next count bytes as they stand, with no tag.
+    QByteArray ReadRaw(qsizetype count) { return QByteArray(Take(count), count); }
     // Reads past one value of any kind, lists and collections included (nested at most 64 deep).
     void SkipValue(int depth = 0);
 

@@ -1,6 +1,7 @@
 #include "design/zlabelfiler.h"
 #include "design/zqxpanel32.h"
 #include "format/propertystream.h"
+#include "format/storedobjects.h"
 #include "layouts/layoutstream.h"
 #include "objects/objectkinds.h"
 #include "objects/zlines.h"
@@ -10,6 +11,24 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+// An object with a string list and a picture, the two nested kinds that write entries of their own.
+class TZListAndPicture : public TZGraphicControl
+{
+    Q_OBJECT
+    Q_PROPERTY(TStrings *Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(TPicture *Picture READ Picture WRITE SetPicture)
+public:
+    using TZGraphicControl::TZGraphicControl;
+    TStrings *Lines() const { return lines_; }
+    void SetLines(TStrings *lines) { lines_->SetLines(lines->Lines()); }
+    TPicture *Picture() const { return picture_; }
+    void SetPicture(TPicture *picture) { picture_->SetImage(picture->Image()); }
+
+private:
+    TStrings *lines_ = new TStrings(this);
+    TPicture *picture_ = new TPicture(this);
+};
 
 class TestObjectStream : public QObject
 {
@@ -273,6 +292,37 @@ private slots:
             QCOMPARE(error.Message(), QStringLiteral("Stream read error"));
         }
         QCOMPARE(panel->Objects().size(), 1);
+    }
+
+    void stringListsAndPicturesWriteEntriesOfTheirOwn()
+    {
+        RegisterStreamClass(TZListAndPicture::staticMetaObject, [] { return new TZListAndPicture; });
+        auto *object = Add<TZListAndPicture>(QRect(0, 0, 20, 20));
+        const QByteArray empty = TZLabelObjectFiler::ObjectListBytes({object});
+        QVERIFY(!empty.contains("Strings") && !empty.contains("Data"));
+
+        object->Lines()->SetLines({QStringLiteral("one"), QStringLiteral("two")});
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        object->Picture()->SetImage(image);
+        const QByteArray bytes = TZLabelObjectFiler::ObjectListBytes({object});
+        QVERIFY(bytes.contains(QByteArray("\x0dLines.Strings\x01\x06\x03one\x06\x03two") + char(0)));
+        const int data = bytes.indexOf("\x0cPicture.Data\x0a");
+        QVERIFY(data > 0);
+        QCOMPARE(bytes.mid(data + 18, 8), QByteArray("\x07TBitmap"));
+        QCOMPARE(bytes.mid(data + 30, 2), QByteArray("BM"));
+
+        TStreamReader reader(bytes);
+        const QList<TZGraphicControl *> read = TZLabelObjectFiler().ReadObjectList(reader, owner, *panel);
+        auto *copy = qobject_cast<TZListAndPicture *>(read.first());
+        QCOMPARE(copy->Lines()->Lines(), QStringList({"one", "two"}));
+        QCOMPARE(copy->Picture()->Image().size(), QSize(3, 2));
+        QCOMPARE(QColor(copy->Picture()->Image().pixel(1, 1)), QColor(Qt::red));
+
+        // A bitmap whose length runs past its data is refused.
+        QByteArray bad = bytes;
+        bad[data + 26] = char(0x7F);
+        QCOMPARE(ReadError(bad), QStringLiteral("Stream read error"));
     }
 
     void layoutTextsAreCutOnReading()

@@ -1,0 +1,57 @@
+#pragma once
+#include "format/streamvalues.h"
+
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+
+// Entries a stored object writes after its properties, under its own path ("Lines.Strings",
+// "Picture.Data"), and reads back when the stream names them.
+class TStreamExtras
+{
+public:
+    virtual ~TStreamExtras() = default;
+    virtual void WriteExtras(TStreamWriter &writer, const QString &path) const = 0;
+    // False when the entry is not one of this object's.
+    virtual bool ReadExtra(TStreamReader &reader, const QString &entry) = 0;
+};
+
+// A list of lines kept as the entry "Strings": a list of strings, present when there is a line.
+class TStrings : public QObject, public TStreamExtras
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    const QStringList &Lines() const { return lines_; }
+    void SetLines(const QStringList &lines);
+
+    void WriteExtras(TStreamWriter &writer, const QString &path) const override;
+    bool ReadExtra(TStreamReader &reader, const QString &entry) override;
+
+signals:
+    void Changed();
+
+private:
+    QStringList lines_;
+};
+
+// A picture kept as the entry "Data": a binary value holding the graphic's class name and its
+// data; a bitmap ("TBitmap") is a 4-byte length and a whole BMP file.
+class TPicture : public QObject, public TStreamExtras
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    const QImage &Image() const { return image_; }
+    void SetImage(const QImage &image);
+    bool IsEmpty() const { return image_.isNull(); }
+
+    void WriteExtras(TStreamWriter &writer, const QString &path) const override;
+    bool ReadExtra(TStreamReader &reader, const QString &entry) override;
+
+signals:
+    void Changed();
+
+private:
+    QImage image_;
+};
