@@ -557,7 +557,11 @@ bool TQXMainScreen::eventFilter(QObject *watched, QEvent *event)
         if (!widget || widget->window() != this || (widget != QApplication::focusWidget() && widget != this))
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
-        return event->type() == QEvent::KeyPress ? HandleKeyDown(key) : HandleKeyUp(key);
+        if (event->type() == QEvent::KeyRelease) return HandleKeyUp(key);
+        if (HandleKeyDown(key)) return true;
+        // Every other key goes to the design panel, unless it is on its way there already.
+        if (widget == LabelPanel || widget == LabelPanel->Handle()) return false;
+        return LabelPanel->KeyDown(key);
     }
     return QMainWindow::eventFilter(watched, event);
 }

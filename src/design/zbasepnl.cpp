@@ -574,15 +574,16 @@ void TZBasePanel::DoubleClickAt(const QPoint &point, TZGraphicControl *object)
     else object->ShowObjectMenuAt(mapToGlobal(point));
 }
 
-void TZBasePanel::KeyDown(QKeyEvent *event)
+bool TZBasePanel::KeyDown(QKeyEvent *event)
 {
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (control && event->key() == Qt::Key_C) SelectionCommand(CopyCommand);
     else if (control && event->key() == Qt::Key_V) SelectionCommand(PasteCommand);
     else if (control && event->key() == Qt::Key_X) SelectionCommand(CutCommand);
     else if (event->key() == Qt::Key_Delete && !control) SelectionCommand(DeleteCommand);
-    else return;
+    else return false;
     event->accept();
+    return true;
 }
 
 void TZBasePanel::mousePressEvent(QMouseEvent *event)
@@ -607,5 +608,5 @@ void TZBasePanel::mouseDoubleClickEvent(QMouseEvent *)
 
 void TZBasePanel::keyPressEvent(QKeyEvent *event)
 {
-    KeyDown(event);
+    if (!KeyDown(event)) QWidget::keyPressEvent(event);
 }

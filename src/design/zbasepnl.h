@@ -111,7 +111,8 @@ public:
     void HandleMouseDown(const QPoint &point, Qt::KeyboardModifiers modifiers);
     // A double-click on an object (or, with none given, on the handle).
     void DoubleClickAt(const QPoint &point, TZGraphicControl *object);
-    void KeyDown(QKeyEvent *event);
+    // The clipboard keys and Delete; true when the key was one of them.
+    bool KeyDown(QKeyEvent *event);
     // The topmost object under a panel point, or null.
     TZGraphicControl *ObjectAt(const QPoint &point) const;
     bool RubberBanding() const { return rubberBanding_; }

@@ -1,4 +1,5 @@
 #include "app/qxmainscreen.h"
+#include "objects/zlshapes.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
@@ -112,6 +113,18 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_Minus, Qt::KeypadModifier);
         QTest::keyClick(window.get(), Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(Zoom(), QStringLiteral("90%"));
+    }
+
+    void clipboardKeysReachThePanelFromAnywhere()
+    {
+        auto *shape = new TZLabelShapes;
+        shape->Loaded();
+        window->LabelPanel->AddObject(shape, QRect(10, 10, 30, 30));
+        window->LabelPanel->Handle()->SelectObject(shape);
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->LabelPanel->Objects().size(), 2);
+        QCOMPARE(window->LabelPanel->Objects().last()->pos(), QPoint(25, 25));
     }
 
     void applyingTheSameSizeTwiceChangesNothing()
