@@ -328,7 +328,7 @@ void TZHandle::MouseUpAt(const QPoint &point, Qt::MouseButton button, Qt::Keyboa
     mouseDownTick_ = 0;
     captured_ = false;
     if (!dragging_ || button != Qt::LeftButton) {
-        if (!panel->Pointing() || button != Qt::LeftButton) panel->DispatchMouseUp(point + pos(), button, modifiers);
+        panel->DispatchMouseUp(point + pos(), button, modifiers);
         return;
     }
     const QPoint clamped = Clamped(point);
