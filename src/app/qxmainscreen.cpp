@@ -266,16 +266,20 @@ void TQXMainScreen::BuildMenus()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    auto layoutSubmenu = [&](QMenu *menu, const char *fromTemplate, const char *userDefined) {
-        NotYetAvailable(named(menu->addAction(QStringLiteral("From Template")), fromTemplate));
-        NotYetAvailable(named(menu->addAction(QStringLiteral("User Defined Layout")), userDefined));
+    auto layoutSubmenu = [&](QMenu *menu, const char *fromTemplate, const char *userDefined, auto templateClick,
+                             auto userClick) {
+        connect(named(menu->addAction(QStringLiteral("From Template")), fromTemplate), &QAction::triggered, this,
+                templateClick);
+        connect(named(menu->addAction(QStringLiteral("User Defined Layout")), userDefined), &QAction::triggered, this,
+                userClick);
     };
 
     FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     FileMenu->setObjectName(QStringLiteral("File1"));
     QMenu *newMenu = FileMenu->addMenu(QStringLiteral("&New"));
     newMenu->setObjectName(QStringLiteral("New1"));
-    layoutSubmenu(newMenu, "mnuNewFromTemplate", "mnuNewUserDefinedLayout");
+    layoutSubmenu(newMenu, "mnuNewFromTemplate", "mnuNewUserDefinedLayout", &TQXMainScreen::mnuNewFromTemplateClick,
+                  &TQXMainScreen::mnuNewUserDefinedLayoutClick);
     connect(named(FileMenu->addAction(QStringLiteral("&Open")), "Open1"), &QAction::triggered, this,
             &TQXMainScreen::Open1Click);
     connect(named(FileMenu->addAction(QStringLiteral("&Delete")), "Delete1"), &QAction::triggered, this,
@@ -300,7 +304,8 @@ void TQXMainScreen::BuildMenus()
     connect(mnuDefaultFont, &QAction::triggered, this, &TQXMainScreen::mnuDefaultFontClick);
     mnuChangeLabelLayout = editMenu->addMenu(QStringLiteral("Change Label Layout"));
     mnuChangeLabelLayout->setObjectName(QStringLiteral("mnuChangeLabelLayout"));
-    layoutSubmenu(mnuChangeLabelLayout, "mnuChangeFromTemplate", "mnuChangeUserDefinedLayout");
+    layoutSubmenu(mnuChangeLabelLayout, "mnuChangeFromTemplate", "mnuChangeUserDefinedLayout",
+                  &TQXMainScreen::mnuChangeFromTemplateClick, &TQXMainScreen::mnuChangeUserDefinedLayoutClick);
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("Help1"));

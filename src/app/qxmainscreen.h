@@ -66,6 +66,15 @@ public:
     QString ProposedFileName() const;
     TMRUFileList *MRUList() const { return mruList_; }
 
+    // Layout commands: a new design, or the current one, on a stock template or a layout of the
+    // user's own.
+    bool GetLayoutFromTemplate(bool isNew);
+    bool GetUserDefinedLayout();
+    void mnuNewFromTemplateClick();
+    void mnuNewUserDefinedLayoutClick();
+    void mnuChangeFromTemplateClick();
+    void mnuChangeUserDefinedLayoutClick();
+
     void ZoomSpinnerUpClick();
     void ZoomSpinnerDownClick();
     void mnuDefaultFontClick();
@@ -92,6 +101,9 @@ private:
     void ShowZoomCaption();
     void Exit1Click();
     void StoreRecentFiles();
+    void NewDesign(bool fromTemplate);
+    void ChangeLayout(bool fromTemplate);
+    void ApplyLayout(const TLayoutFields &layout);
     // The label's objects and layout, as saving and printing hand them over.
     LabelLayout CurrentRecord() const { return Layout.ToRecord(); }
 

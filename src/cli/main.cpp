@@ -3,6 +3,7 @@
 #include "design/zqxpanel32.h"
 #include "format/streamdump.h"
 #include "layouts/layoutstream.h"
+#include "layouts/templatefile.h"
 #include "objects/objectkinds.h"
 #include "platform/programfolder.h"
 #include "platform/screen.h"
@@ -23,7 +24,8 @@ const char *kUsage =
     "usage: tessaly-cli new OUT.qx\n"
     "       tessaly-cli dump FILE.qx\n"
     "       tessaly-cli resave IN.qx OUT.qx\n"
-    "       tessaly-cli render FILE.qx OUT.png [--zoom Z]\n";
+    "       tessaly-cli render FILE.qx OUT.png [--zoom Z]\n"
+    "       tessaly-cli templates\n";
 
 int Usage()
 {
@@ -113,6 +115,18 @@ int Render(const QString &in, const QString &out, float zoom)
     return 0;
 }
 
+// One line per catalogue entry, in file order: name, size, labels across and down, paper.
+int Templates(const QString &catalogue)
+{
+    if (!QFile::exists(catalogue)) return Fail(QStringLiteral("Cannot open file %1").arg(catalogue));
+    const TTemplateFile file = ReadTemplateFile(catalogue);
+    auto number = [](double v) { return QString::number(v, 'g', 15); };
+    for (const LabelLayout &t : file.templates)
+        std::printf("%s\t%sx%s\t%dx%d\t%s\n", qPrintable(t.TemplateName), qPrintable(number(t.LabelWidth)),
+                    qPrintable(number(t.LabelHeight)), t.NumberAcross, t.NumberDown, qPrintable(t.PaperSize));
+    return file.error.isEmpty() ? 0 : Fail(file.error);
+}
+
 int New(const QString &out)
 {
     QSaveFile file(out);
@@ -129,6 +143,7 @@ int main(int argc, char *argv[])
     // No window is shown; the offscreen platform serves wherever no display is.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QString catalogue = ProgramFolder() + QStringLiteral("QXTPL.dat");
     // The design panel keeps its scratch files in the program folder; these runs use their own.
     QTemporaryDir scratch;
     OverrideProgramFolder(scratch.path());
@@ -138,6 +153,7 @@ int main(int argc, char *argv[])
     const QString command = args[0];
     try {
         if (command == QStringLiteral("new") && args.size() == 2) return New(args[1]);
+        if (command == QStringLiteral("templates") && args.size() == 1) return Templates(catalogue);
         if (command == QStringLiteral("dump") && args.size() == 2) return Dump(args[1]);
         if (command == QStringLiteral("resave") && args.size() == 3) return Resave(args[1], args[2]);
         if (command == QStringLiteral("render") && (args.size() == 3 || args.size() == 5)) {

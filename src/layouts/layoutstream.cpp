@@ -2,9 +2,15 @@
 
 void WriteLayout(TStreamWriter &writer, const LabelLayout &layout)
 {
+    writer.WriteListBegin();
+    WriteLayoutValues(writer, layout);
+    writer.WriteListEnd();
+}
+
+void WriteLayoutValues(TStreamWriter &writer, const LabelLayout &layout)
+{
     LabelLayout l = layout;
     l.CutToWidths();
-    writer.WriteListBegin();
     writer.WriteString(l.TemplateName);
     writer.WriteFloat(l.LabelHeight);
     writer.WriteFloat(l.LabelWidth);
@@ -14,13 +20,19 @@ void WriteLayout(TStreamWriter &writer, const LabelLayout &layout)
                                l.PageHeight, l.HorizontalGutter, l.VerticalGutter})
         writer.WriteFloat(value);
     for (const QString &text : {l.PrinterType, l.PaperSize, l.LabelShape, l.Category, l.ArtName}) writer.WriteString(text);
-    writer.WriteListEnd();
 }
 
 LabelLayout ReadLayout(TStreamReader &reader)
 {
-    LabelLayout l;
     reader.ReadListBegin();
+    const LabelLayout l = ReadLayoutValues(reader);
+    reader.ReadListEnd();
+    return l;
+}
+
+LabelLayout ReadLayoutValues(TStreamReader &reader)
+{
+    LabelLayout l;
     l.TemplateName = reader.ReadString();
     l.LabelHeight = double(reader.ReadFloat());
     l.LabelWidth = double(reader.ReadFloat());
@@ -31,7 +43,6 @@ LabelLayout ReadLayout(TStreamReader &reader)
         *value = double(reader.ReadFloat());
     for (QString *text : {&l.PrinterType, &l.PaperSize, &l.LabelShape, &l.Category, &l.ArtName})
         *text = reader.ReadString();
-    reader.ReadListEnd();
     l.CutToWidths();
     return l;
 }

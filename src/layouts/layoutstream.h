@@ -6,3 +6,7 @@
 void WriteLayout(TStreamWriter &writer, const LabelLayout &layout);
 // Texts are cut to their widths; a value of the wrong kind fails with "Invalid property value".
 LabelLayout ReadLayout(TStreamReader &reader);
+
+// The eighteen values alone, without the enclosing list, as the template catalogue holds them.
+void WriteLayoutValues(TStreamWriter &writer, const LabelLayout &layout);
+LabelLayout ReadLayoutValues(TStreamReader &reader);

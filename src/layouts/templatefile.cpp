@@ -1,0 +1,53 @@
+#include "layouts/templatefile.h"
+
+#include "format/streamvalues.h"
+#include "layouts/layoutstream.h"
+
+#include <QFile>
+
+namespace {
+// More positions than any sheet of labels holds; print preparation sizes its tables by this.
+constexpr int kMostPositions = 10000;
+}
+
+QByteArray TemplateFileBytes(const QList<LabelLayout> &templates)
+{
+    TStreamWriter writer;
+    writer.WriteListBegin();
+    for (const LabelLayout &layout : templates) WriteLayoutValues(writer, layout);
+    writer.WriteListEnd();
+    return writer.Data();
+}
+
+TTemplateFile ReadTemplateFile(const QString &path)
+{
+    TTemplateFile result;
+    QFile file(path);
+    if (!file.exists()) return result;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("Cannot open file %1").arg(path);
+        return result;
+    }
+    TStreamReader reader(file.readAll());
+    try {
+        reader.ReadListBegin();
+        while (!reader.EndOfList()) result.templates << ReadLayoutValues(reader);
+    } catch (const TStreamError &error) {
+        result.error = error.Message();
+    }
+    return result;
+}
+
+QString LayoutProblem(const LabelLayout &l)
+{
+    auto positive = [](double v) { return v > 0 && v < 1000; };
+    if (!positive(l.LabelHeight) || !positive(l.LabelWidth)) return QStringLiteral("the label has no size");
+    if (l.NumberAcross < 1 || l.NumberDown < 1) return QStringLiteral("the sheet has no labels");
+    if (qint64(l.NumberAcross) * l.NumberDown > kMostPositions) return QStringLiteral("the sheet has too many labels");
+    if (!positive(l.PageWidth) || !positive(l.PageHeight)) return QStringLiteral("the page has no size");
+    if ((l.NumberAcross > 1 && !positive(l.HorizontalPitch)) || (l.NumberDown > 1 && !positive(l.VerticalPitch)))
+        return QStringLiteral("the labels have no pitch");
+    if (l.TopMargin < 0 || l.LeftMargin < 0 || l.TopMargin > 1000 || l.LeftMargin > 1000)
+        return QStringLiteral("the margins lie off the page");
+    return QString();
+}

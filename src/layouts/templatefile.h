@@ -1,0 +1,19 @@
+#pragma once
+#include "layouts/labellayout.h"
+
+#include <QList>
+
+// The template catalogue QXTPL.dat: one list of layouts, each the eighteen values one after the
+// other with no marker between them.
+QByteArray TemplateFileBytes(const QList<LabelLayout> &templates);
+
+struct TTemplateFile
+{
+    QList<LabelLayout> templates; // those read before any damage
+    QString error;                // the reader's message when the file is damaged
+};
+// Reads the file; a missing file gives no templates and no error.
+TTemplateFile ReadTemplateFile(const QString &path);
+
+// Why a layout cannot be used on the design panel and in printing (empty when it can).
+QString LayoutProblem(const LabelLayout &layout);
