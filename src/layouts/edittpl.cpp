@@ -178,10 +178,12 @@ void TUserEditLabelLayout::epapersizeClick(int index)
 
 void TUserEditLabelLayout::OkButtonClick()
 {
-    // Leaving the edit runs its exit check first.
+    // Leaving the edit being typed in runs its exit check first (running it twice does no harm).
+    QWidget *left = focusWidget();
     eLabelShape->setFocus();
-    for (TNumericEdit *edit : {elblwidth, elblHeight}) emit edit->editingFinished();
     QCoreApplication::processEvents();
+    for (TNumericEdit *edit : {elblwidth, elblHeight})
+        if (left == edit || (left && left->parentWidget() == edit)) emit edit->editingFinished();
     NumberDown = enbrdown->value();
     NumberAcross = enbracross->value();
     auto inches = [this](const QDoubleSpinBox *edit) -> float {
