@@ -93,7 +93,9 @@ TSelectTemplate::TSelectTemplate(QWidget *parent) : QDialog(parent)
     LabelDesc = new QPlainTextEdit(description);
     LabelDesc->setReadOnly(true);
     LabelDesc->setFrameShape(QFrame::NoFrame);
-    LabelDesc->setBackgroundRole(QPalette::Window);
+    QPalette dialogColour = LabelDesc->palette();
+    dialogColour.setColor(QPalette::Base, dialogColour.color(QPalette::Window));
+    LabelDesc->setPalette(dialogColour);
     descriptionLayout->addWidget(LabelDesc);
     body->addWidget(description, 1);
     column->addLayout(body, 1);

@@ -19,6 +19,8 @@ void SetDialogDriver(std::function<void(QDialog &dialog)> driver)
 
 int ExecDialog(QDialog &dialog)
 {
+    // Centring needs the dialog's real size, which its layout gives only once asked.
+    dialog.resize(dialog.size().expandedTo(dialog.sizeHint()));
     CentreDialog(&dialog);
     if (Driver()) {
         dialog.setResult(QDialog::Rejected);
