@@ -5,7 +5,12 @@
 #include "layouts/layoutstream.h"
 #include "layouts/templatefile.h"
 #include "objects/objectkinds.h"
+#include "app/preferences.h"
+#include "platform/printers.h"
+#include "platform/profilefile.h"
 #include "platform/programfolder.h"
+#include "printing/labelsheetjob.h"
+#include "printing/reportprinter.h"
 #include "platform/screen.h"
 
 #include <QApplication>
@@ -25,7 +30,9 @@ const char *kUsage =
     "       tessaly-cli dump FILE.qx\n"
     "       tessaly-cli resave IN.qx OUT.qx\n"
     "       tessaly-cli render FILE.qx OUT.png [--zoom Z]\n"
-    "       tessaly-cli templates\n";
+    "       tessaly-cli templates\n"
+    "       tessaly-cli print FILE.qx (--pdf OUT.pdf | --printer NAME) [--sheets N] [--positions LIST]\n"
+    "                         [--nudge TOP,LEFT,VERT,HORZ]\n";
 
 int Usage()
 {
@@ -127,6 +134,89 @@ int Templates(const QString &catalogue)
     return file.error.isEmpty() ? 0 : Fail(file.error);
 }
 
+struct TPrintRequest
+{
+    QString file, pdf, printer;
+    int sheets = 1;
+    QString positions;
+    std::optional<QList<int>> nudge; // top, left, vertical, horizontal in 1/32 inch
+};
+
+// "1,5-8,30": 1-based positions, counted row by row across the sheet.
+std::optional<QList<bool>> ParsePositions(const QString &list, int count)
+{
+    QList<bool> selected(count, list.isEmpty());
+    if (list.isEmpty()) return selected;
+    for (const QString &part : list.split(u',')) {
+        const QStringList ends = part.split(u'-');
+        bool ok1 = false, ok2 = true;
+        const int first = ends[0].trimmed().toInt(&ok1);
+        const int last = ends.size() == 2 ? ends[1].trimmed().toInt(&ok2) : first;
+        if (ends.size() > 2 || !ok1 || !ok2 || first < 1 || last > count || first > last) return std::nullopt;
+        for (int p = first; p <= last; ++p) selected[p - 1] = true;
+    }
+    return selected;
+}
+
+std::optional<TPrintRequest> ParsePrint(const QStringList &args)
+{
+    TPrintRequest r;
+    if (args.size() < 2) return std::nullopt;
+    r.file = args[1];
+    for (int i = 2; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return std::nullopt;
+        const QString option = args[i], value = args[i + 1];
+        bool ok = true;
+        if (option == QStringLiteral("--pdf")) r.pdf = value;
+        else if (option == QStringLiteral("--printer")) r.printer = value;
+        else if (option == QStringLiteral("--sheets")) r.sheets = value.toInt(&ok);
+        else if (option == QStringLiteral("--positions")) r.positions = value;
+        else if (option == QStringLiteral("--nudge")) {
+            QList<int> values;
+            for (const QString &n : value.split(u',')) {
+                bool good = false;
+                values << n.trimmed().toInt(&good);
+                ok = ok && good;
+            }
+            if (values.size() != 4) ok = false;
+            r.nudge = values;
+        } else return std::nullopt;
+        if (!ok) return std::nullopt;
+    }
+    if (r.pdf.isEmpty() == r.printer.isEmpty() || r.sheets < 1 || r.sheets > 10000) return std::nullopt;
+    return r;
+}
+
+int Print(const TPrintRequest &request, const TPreferences &preferences)
+{
+    TLoadedDesign design(request.file);
+    const LabelLayout &layout = design.layout;
+    if (const QString problem = LayoutProblem(layout); !problem.isEmpty())
+        return Fail(QStringLiteral("Cannot print %1: %2").arg(request.file, problem));
+    const std::optional<QList<bool>> selected = ParsePositions(request.positions, layout.LabelsPerPage());
+    if (!selected) return Usage();
+    const QList<int> nudge = request.nudge.value_or(QList<int>{preferences.TopMarginNudge, preferences.LeftMarginNudge,
+                                                               preferences.VerticalSpacing, preferences.HorizontalSpacing});
+    TSheetJob job;
+    job.layout = ApplyFineTuning(layout, nudge[0], nudge[1], nudge[2], nudge[3]);
+    job.selected = *selected;
+    job.sheets = request.sheets;
+    if (!request.printer.isEmpty() && !InstalledPrinters().names.contains(request.printer))
+        return Fail(QStringLiteral("No printer named %1").arg(request.printer));
+    TReportPrinter report(request.pdf.isEmpty() ? request.printer : PdfOutputName(), request.pdf);
+    const std::optional<TPaperSize> paper = FindPaperSize(layout.PaperSize);
+    if (paper) report.SetPaper(paper->paperNumber);
+    report.SetLandscape(paper && paper->landscape);
+    design.panel->ResetAllCounters();
+    design.panel->SetPrinting(true);
+    try {
+        report.Execute({}, [&](TReportPrinter &r) { PrintLabelSheets(r, *design.panel, job); });
+    } catch (const std::runtime_error &error) {
+        return Fail(QString::fromStdString(error.what()));
+    }
+    return 0;
+}
+
 int New(const QString &out)
 {
     QSaveFile file(out);
@@ -144,6 +234,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString catalogue = ProgramFolder() + QStringLiteral("QXTPL.dat");
+    TPreferences preferences; // the fine-tuning offsets of the program's own preferences
+    preferences.Load(TProfileFile(PreferencesPath()));
     // The design panel keeps its scratch files in the program folder; these runs use their own.
     QTemporaryDir scratch;
     OverrideProgramFolder(scratch.path());
@@ -154,6 +246,10 @@ int main(int argc, char *argv[])
     try {
         if (command == QStringLiteral("new") && args.size() == 2) return New(args[1]);
         if (command == QStringLiteral("templates") && args.size() == 1) return Templates(catalogue);
+        if (command == QStringLiteral("print")) {
+            const std::optional<TPrintRequest> request = ParsePrint(args);
+            return request ? Print(*request, preferences) : Usage();
+        }
         if (command == QStringLiteral("dump") && args.size() == 2) return Dump(args[1]);
         if (command == QStringLiteral("resave") && args.size() == 3) return Resave(args[1], args[2]);
         if (command == QStringLiteral("render") && (args.size() == 3 || args.size() == 5)) {

@@ -275,23 +275,13 @@ void TZBaseLabel::PaintObject(QPainter &painter)
     PaintOn(painter);
 }
 
-QPicture TZBaseLabel::RenderToMetafile()
-{
-    QPicture picture;
-    {
-        QPainter painter(&picture);
-        PaintOn(painter);
-    }
-    picture.setBoundingRect(QRect(0, 0, Width(), Height()));
-    return picture;
-}
-
 void TZBaseLabel::PrintTo(TReportPage &report, double top, double left)
 {
     const double ppi = ScreenPixelsPerInch();
     const QRectF target(QPointF(left + Left() / ppi, top + Top() / ppi),
                         QPointF(left + (Left() + Width()) / ppi, top + (Top() + Height()) / ppi));
-    report.StretchDraw(target, RenderToMetafile());
+    // The label's own drawing routine, stretched from its pixels into the inch rectangle.
+    report.DrawInto(target, QSizeF(Width(), Height()), [this](QPainter &painter) { PaintOn(painter); });
 }
 
 void TZBaseLabel::AutoGrow()

@@ -86,8 +86,6 @@ public:
     void MarkLayoutDirty() { layoutDirty_ = true; }
     // Draws the label at the current zoom on any painter (the screen, a recorded picture).
     void PaintOn(QPainter &painter);
-    // The label recorded once, Width x Height pixels, for printing.
-    QPicture RenderToMetafile();
     // Grows the object (never shrinks it) to fit the text, at angle 0.
     void AutoGrow();
     virtual void ChooseFont();

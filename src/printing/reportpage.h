@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <functional>
 
 class QImage;
 class QPainter;
@@ -68,6 +69,9 @@ public:
     void StretchDraw(const QRectF &inches, const QImage &bitmap);
     void StretchDraw(const QRectF &inches, const QPicture &metafile);
     void StretchDrawDots(const QRect &dots, const QPicture &metafile);
+    // Lets a drawing routine made for a source rectangle of pixels draw itself stretched into a
+    // rectangle in inches, clipped to it; text stays text and lines stay lines.
+    void DrawInto(const QRectF &inches, const QSizeF &source, const std::function<void(QPainter &)> &draw);
 
 private:
     QRect ToDots(double x1, double y1, double x2, double y2) const;

@@ -1,0 +1,112 @@
+#include "printing/reportprinter.h"
+
+#include "platform/printers.h"
+
+#include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+TReportPrinter::TReportPrinter(const QString &printerName, const QString &pdfPath)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    if (printerName == PdfOutputName()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfPath);
+    } else {
+        printer_->setPrinterName(printerName);
+    }
+    // Coordinates start at the sheet's physical corner.
+    printer_->setFullPage(true);
+    printer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+TReportPrinter::~TReportPrinter() = default;
+
+void TReportPrinter::SetPaper(int paperNumber)
+{
+    switch (paperNumber) {
+    case 1: printer_->setPageSize(QPageSize(QPageSize::Letter)); break;
+    case 9: printer_->setPageSize(QPageSize(QPageSize::A4)); break;
+    case 11: printer_->setPageSize(QPageSize(QPageSize::A5)); break;
+    default: break;
+    }
+}
+
+void TReportPrinter::SetLandscape(bool landscape)
+{
+    printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TReportPrinter::CheckAbort()
+{
+    if (abortRequested_) {
+        aborted_ = true;
+        throw TReportAbort();
+    }
+}
+
+bool TReportPrinter::Execute(const std::function<void(TReportPrinter &)> &beforePrint,
+                             const std::function<void(TReportPrinter &)> &print)
+{
+    abortRequested_ = aborted_ = false;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        throw std::runtime_error(printer_->outputFormat() == QPrinter::PdfFormat
+                                     ? QStringLiteral("Cannot create file %1").arg(printer_->outputFileName()).toStdString()
+                                     : QStringLiteral("The printer %1 cannot print").arg(printer_->printerName()).toStdString());
+    }
+    const double dpi = printer_->resolution();
+    page_ = std::make_unique<TReportPage>(*painter_, dpi, dpi);
+    pageNumber_ = 1;
+    auto finish = [this] {
+        page_.reset();
+        painter_->end();
+        painter_.reset();
+    };
+    try {
+        if (beforePrint) beforePrint(*this);
+        CheckAbort();
+        if (print) print(*this);
+        CheckAbort();
+    } catch (const TReportAbort &) {
+        aborted_ = true;
+        printer_->abort();
+        finish();
+        return false;
+    } catch (...) {
+        printer_->abort();
+        finish();
+        throw;
+    }
+    finish();
+    return true;
+}
+
+void TReportPrinter::NewPage()
+{
+    CheckAbort();
+    if (!printer_->newPage()) throw std::runtime_error("The printer could not start a new page");
+    ++pageNumber_;
+}
+
+TReportPage &TReportPrinter::Page()
+{
+    CheckAbort();
+    return *page_;
+}
+
+QString TReportPrinter::StatusLine() const
+{
+    QString line = StatusFormat;
+    line.replace(QStringLiteral("%p"), QString::number(pageNumber_));
+    line.replace(QStringLiteral("%0"), StatusText.value(0));
+    line.replace(QStringLiteral("%1"), StatusText.value(1));
+    return line;
+}
+
+void TReportPrinter::UpdateStatus()
+{
+    if (StatusLabel) StatusLabel->setText(StatusLine());
+}
