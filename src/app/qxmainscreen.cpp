@@ -6,6 +6,8 @@
 #include "layouts/stockart.h"
 #include "objects/objectkinds.h"
 #include "platform/commondialogs.h"
+#include "platform/dialogrunner.h"
+#include "printing/printft.h"
 #include "platform/messages.h"
 #include "platform/numeric.h"
 #include "platform/placement.h"
@@ -292,7 +294,8 @@ void TQXMainScreen::BuildMenus()
             &TQXMainScreen::mnuSaveAsClick);
     FileMenu->addSeparator();
     mnuPrint = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("&Print or Preview")), "mnuPrint"));
-    PrinterFineTuning1 = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Printer Fine &Tuning")), "PrinterFineTuning1"));
+    PrinterFineTuning1 = named(FileMenu->addAction(QStringLiteral("Printer Fine &Tuning")), "PrinterFineTuning1");
+    connect(PrinterFineTuning1, &QAction::triggered, this, &TQXMainScreen::PrinterFineTuning1Click);
     mnuPrintSetup = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Printer &Setup")), "mnuPrintSetup"));
     FileMenu->addSeparator();
     connect(named(FileMenu->addAction(QStringLiteral("E&xit")), "Exit1"), &QAction::triggered, this,
@@ -494,6 +497,24 @@ void TQXMainScreen::ZoomSpinnerDownClick()
     ShowZoomCaption();
     QCoreApplication::processEvents();
     Busy = false;
+}
+
+void TQXMainScreen::PrinterFineTuning1Click()
+{
+    if (!PrinterAvailable) {
+        ShowInfo(QStringLiteral("No printers and/or no default printer found.\rPrint related action cannot continue."));
+        return;
+    }
+    TPrintFineTune dialog({Preferences.TopMarginNudge, Preferences.LeftMarginNudge, Preferences.VerticalSpacing,
+                           Preferences.HorizontalSpacing},
+                          this);
+    if (ExecDialog(dialog) != QDialog::Accepted) return;
+    const QList<int> values = dialog.Values();
+    Preferences.TopMarginNudge = values[0];
+    Preferences.LeftMarginNudge = values[1];
+    Preferences.VerticalSpacing = values[2];
+    Preferences.HorizontalSpacing = values[3];
+    SavePreferences();
 }
 
 void TQXMainScreen::mnuDefaultFontClick()

@@ -75,6 +75,7 @@ public:
     void mnuChangeFromTemplateClick();
     void mnuChangeUserDefinedLayoutClick();
 
+    void PrinterFineTuning1Click();
     void ZoomSpinnerUpClick();
     void ZoomSpinnerDownClick();
     void mnuDefaultFontClick();

@@ -163,6 +163,30 @@ private slots:
         }
     }
 
+    void printWritesTheChosenPositionsOfEverySheet()
+    {
+        const QString pdf = Path(QStringLiteral("out.pdf"));
+        const TRun run = Run({QStringLiteral("print"), SampleDesign(), QStringLiteral("--pdf"), pdf, QStringLiteral("--sheets"),
+                              QStringLiteral("2"), QStringLiteral("--positions"), QStringLiteral("1,5-8,30")});
+        QCOMPARE(run.status, 0);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished());
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QCOMPARE(text.count(QStringLiteral("Hello")), 12); // six positions on each of two sheets
+        QCOMPARE(text.count(u'\f'), 2);
+    }
+
+    void printFailuresAreReported()
+    {
+        TRun run = Run({QStringLiteral("print"), SampleDesign(), QStringLiteral("--pdf"), Path(QStringLiteral("no/such/dir/x.pdf"))});
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.contains("Cannot create file"));
+        run = Run({QStringLiteral("print"), SampleDesign(), QStringLiteral("--pdf"), Path(QStringLiteral("x.pdf")),
+                   QStringLiteral("--positions"), QStringLiteral("31")});
+        QCOMPARE(run.status, 2); // the sheet has 30 positions
+    }
+
     void usageErrorsExitWithTwo_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -170,6 +194,11 @@ private slots:
         QTest::newRow("unknown") << QStringList({"print"});
         QTest::newRow("missing output") << QStringList({"resave", "a.qx"});
         QTest::newRow("bad zoom") << QStringList({"render", "a.qx", "b.png", "--zoom", "abc"});
+        QTest::newRow("print nowhere") << QStringList({"print", "a.qx"});
+        QTest::newRow("print twice") << QStringList({"print", "a.qx", "--pdf", "a.pdf", "--printer", "x"});
+        QTest::newRow("no sheets") << QStringList({"print", "a.qx", "--pdf", "a.pdf", "--sheets", "0"});
+        QTest::newRow("absurd sheets") << QStringList({"print", "a.qx", "--pdf", "a.pdf", "--sheets", "99999999"});
+        QTest::newRow("bad nudge") << QStringList({"print", "a.qx", "--pdf", "a.pdf", "--nudge", "1,2,3"});
     }
     void usageErrorsExitWithTwo()
     {
