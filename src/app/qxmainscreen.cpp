@@ -230,8 +230,9 @@ QWidget *TQXMainScreen::BuildButtonBar()
         row->addWidget(b);
         return b;
     };
-    // Printing and the help system come with later parts of the program.
-    button(QStringLiteral("PrintNow"), QStringLiteral("&Print/Preview"))->setEnabled(false);
+    // The help system comes with a later part of the program.
+    connect(button(QStringLiteral("PrintNow"), QStringLiteral("&Print/Preview")), &QPushButton::clicked, this,
+            &TQXMainScreen::mnuPrintClick);
     button(QStringLiteral("Assistbutton"), QStringLiteral("Quick tips"))->setEnabled(false);
     SaveButton = button(QStringLiteral("SaveButton"), QStringLiteral("&Save"));
     SaveButton->hide();
@@ -293,7 +294,8 @@ void TQXMainScreen::BuildMenus()
     connect(named(FileMenu->addAction(QStringLiteral("Save &As...")), "mnuSaveAs"), &QAction::triggered, this,
             &TQXMainScreen::mnuSaveAsClick);
     FileMenu->addSeparator();
-    mnuPrint = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("&Print or Preview")), "mnuPrint"));
+    mnuPrint = named(FileMenu->addAction(QStringLiteral("&Print or Preview")), "mnuPrint");
+    connect(mnuPrint, &QAction::triggered, this, &TQXMainScreen::mnuPrintClick);
     PrinterFineTuning1 = named(FileMenu->addAction(QStringLiteral("Printer Fine &Tuning")), "PrinterFineTuning1");
     connect(PrinterFineTuning1, &QAction::triggered, this, &TQXMainScreen::PrinterFineTuning1Click);
     mnuPrintSetup = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Printer &Setup")), "mnuPrintSetup"));

@@ -76,6 +76,9 @@ public:
     void mnuChangeUserDefinedLayoutClick();
 
     void PrinterFineTuning1Click();
+    void mnuPrintClick();
+    // The first free hand-over file name: "QX" + n + ".TMP" in the program's folder.
+    QString HandOverFileName() const;
     void ZoomSpinnerUpClick();
     void ZoomSpinnerDownClick();
     void mnuDefaultFontClick();

@@ -1,0 +1,61 @@
+// The main window's print command: a copy of the design goes through a hand-over file into the
+// print preparation dialog, so printing never touches the objects being edited.
+#include "app/qxmainscreen.h"
+#include "design/zlabelfiler.h"
+#include "format/streamvalues.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
+#include "platform/programfolder.h"
+#include "printing/prelpr.h"
+
+#include <QFile>
+#include <QLabel>
+
+QString TQXMainScreen::HandOverFileName() const
+{
+    for (int n = 0; n < 100000; ++n) {
+        const QString path = WritableFolder() + QStringLiteral("QX%1.TMP").arg(n);
+        if (!QFile::exists(path)) return path;
+    }
+    return WritableFolder() + QStringLiteral("QX100000.TMP");
+}
+
+void TQXMainScreen::mnuPrintClick()
+{
+    if (!PrinterAvailable) {
+        ShowInfo(QStringLiteral("No printers and/or no default printer found.\rPrint related action cannot continue."));
+        return;
+    }
+    LabelLayout record = CurrentRecord();
+    record.TemplateName.clear();
+    record.PrinterType.clear();
+    record.LabelShape.clear();
+    record.Category.clear();
+    record.ArtName.clear();
+    const QString handOver = HandOverFileName();
+    try {
+        QCoreApplication::processEvents();
+        const float zoom = LabelPanel->ZoomFactor();
+        if (zoom != 1.0f) LabelPanel->SetZoom(1.0f);
+        try {
+            TZLabelObjectFiler().SaveToFile(*LabelPanel, handOver, record);
+        } catch (...) {
+            if (zoom != 1.0f) LabelPanel->SetZoom(zoom);
+            throw;
+        }
+        if (zoom != 1.0f) LabelPanel->SetZoom(zoom);
+        QCoreApplication::processEvents();
+
+        TLabelPrintPrep dialog(Layout, {Preferences.TopMarginNudge, Preferences.LeftMarginNudge,
+                                        Preferences.VerticalSpacing, Preferences.HorizontalSpacing},
+                               this);
+        LabelLayout readBack;
+        TZLabelObjectFiler().LoadFromFile(&dialog, *dialog.LabelPanel, readBack, handOver);
+        dialog.LabelsPerPageCaption->setText(
+            QStringLiteral("(%1 labels per page)").arg(Layout.NumberAcross * Layout.NumberDown));
+        ExecDialog(dialog);
+    } catch (const TStreamError &) {
+        ShowInfo(QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)"));
+    }
+    QFile::remove(handOver);
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "layouts/labellayout.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class TZTessalyPanel32;
+
+// The picture of the sheet at a fifth of its size: a rectangle a position, pink when chosen.
+class TSheetPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    TSheetPicture(const TLayoutFields &layout, QList<bool> &selected, QWidget *parent = nullptr);
+    // The rectangle of each position in picture pixels, index row x NumberAcross + column.
+    QList<QRect> Positions() const;
+    QSize SheetSize() const; // the page, one fifth of its size, with a 10-pixel border round it
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    int T(double inches) const; // a length at the picture's scale, truncated
+    const TLayoutFields &layout_;
+    QList<bool> &selected_;
+    double scale_;
+};
+
+// Chooses the positions of the sheet to fill, the printer and the number of sheets, and prints
+// a copy of the design read into its own hidden panel.
+class TLabelPrintPrep : public QDialog
+{
+    Q_OBJECT
+public:
+    TLabelPrintPrep(const TLayoutFields &layout, const QList<int> &fineTuning, QWidget *parent = nullptr);
+
+    TZTessalyPanel32 *LabelPanel; // hidden: the copy that is printed
+    TSheetPicture *PaintBox1;
+    QPushButton *SelectAll, *Selectnone, *PrintNow, *Previewbutton, *PrinterSetupButton, *OKButton;
+    QComboBox *PrinterCombo;
+    QSpinBox *sNumberOfPagesToPrint;
+    QLabel *LabelsPerPageCaption;
+    QList<bool> Selected; // a flag a position, sized to the layout
+
+    bool AnyChecked() const;
+    // Prints (or previews) the chosen positions; false when nothing was printed.
+    bool DoPrint(bool preview);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    TLayoutFields layout_;
+    QList<int> fineTuning_;
+};

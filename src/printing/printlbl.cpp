@@ -1,0 +1,79 @@
+#include "printing/printlbl.h"
+
+#include "design/zqxpanel32.h"
+#include "platform/messages.h"
+#include "printing/reportprinter.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TLabelPrinter::TLabelPrinter(TReportPrinter &report, TZBasePanel &panel, TSheetJob job, QWidget *parent)
+    : QDialog(parent), report_(report), panel_(panel), job_(std::move(job))
+{
+    setObjectName(QStringLiteral("LabelPrinter"));
+    setWindowTitle(job_.preview ? QStringLiteral("Preview Status") : QStringLiteral("Print Status "));
+    auto *column = new QVBoxLayout(this);
+    RStatusLabel = new QLabel(this);
+    RStatusLabel->setAlignment(Qt::AlignCenter);
+    RStatusLabel->setMinimumSize(280, 80);
+    column->addWidget(RStatusLabel);
+    CancelButton = new QPushButton(job_.preview ? QStringLiteral("Stop") : QStringLiteral("Cancel"), this);
+    column->addWidget(CancelButton, 0, Qt::AlignHCenter);
+    connect(CancelButton, &QPushButton::clicked, this, &TLabelPrinter::CancelButtonClick);
+}
+
+void TLabelPrinter::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The job runs once, after the window has been shown.
+    if (!started_) {
+        started_ = true;
+        QTimer::singleShot(0, this, &TLabelPrinter::RunJob);
+    }
+}
+
+void TLabelPrinter::RunJob()
+{
+    report_.StatusLabel = RStatusLabel;
+    try {
+        report_.Execute(
+            [this](TReportPrinter &r) {
+                r.StatusFormat = job_.preview ? QStringLiteral("Preparing Preview Page %p\n%0\n%1")
+                                              : QStringLiteral("Printing Page %p\n%0\n%1");
+                r.StatusText = {QString(), QString()};
+                r.UpdateStatus();
+            },
+            [this](TReportPrinter &r) {
+                PrintLabelSheets(r, panel_, job_, [] { QCoreApplication::processEvents(); });
+            });
+    } catch (const std::exception &error) {
+        failure_ = QString::fromUtf8(error.what());
+    }
+    const auto *design = qobject_cast<TZTessalyPanel32 *>(&panel_);
+    QString message = ClosingMessage(report_.Aborted() || !failure_.isEmpty(), job_.preview,
+                                     design && design->HasComplexObjects());
+    RStatusLabel->setText(message.replace(u'\r', u'\n'));
+    CancelButton->setText(QStringLiteral("Ok"));
+    finished_ = true;
+    if (closeWhenDone_) accept();
+}
+
+void TLabelPrinter::CancelButtonClick()
+{
+    if (finished_) {
+        accept();
+        return;
+    }
+    if (job_.preview) {
+        closeWhenDone_ = true;
+        report_.Abort();
+        RStatusLabel->setText(QStringLiteral("\nCancelling...!"));
+        QCoreApplication::processEvents();
+    } else if (AskYesNo(QStringLiteral("Cancel Label Printing?"), QStringLiteral("CANCEL"))) {
+        closeWhenDone_ = true;
+        report_.Abort();
+    }
+}

@@ -1,0 +1,138 @@
+#include "app/qxmainscreen.h"
+#include "objects/zplabel.h"
+#include "platform/commondialogs.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
+#include "platform/printers.h"
+#include "platform/programfolder.h"
+#include "printing/prelpr.h"
+#include "printing/printlbl.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPrintPrep : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList messages;
+    std::optional<QString> pdfPath;
+    QString lastStatus;
+
+    // Drives both dialogs of a print run: the preparation picks the PDF output and prints; the
+    // status window is left to finish and closed with its "Ok".
+    void DriveToPdf()
+    {
+        SetDialogDriver([this](QDialog &dialog) {
+            if (auto *prep = qobject_cast<TLabelPrintPrep *>(&dialog)) {
+                prep->PrinterCombo->setCurrentText(PdfOutputName());
+                QTest::mouseClick(prep->PrintNow, Qt::LeftButton);
+                prep->reject();
+            } else if (auto *status = qobject_cast<TLabelPrinter *>(&dialog)) {
+                QTRY_VERIFY_WITH_TIMEOUT(status->Finished(), 20000);
+                lastStatus = status->RStatusLabel->text();
+                QTest::mouseClick(status->CancelButton, Qt::LeftButton);
+            }
+        });
+    }
+    QStringList HandOverFiles() const { return QDir(dir->path()).entryList({QStringLiteral("QX*.TMP")}); }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        OverrideProgramFolder(dir->path());
+        messages.clear();
+        SetMessageResponder({[this](const QString &t) { messages << t; }, {}, [this](const QString &t) { messages << t; }});
+        SetFileChooser([this](const TFileRequest &) { return pdfPath; });
+    }
+    void cleanup()
+    {
+        SetDialogDriver({});
+        SetFileChooser({});
+        SetMessageResponder({});
+    }
+
+    void theSheetPictureIsAFifthOfTheSheet()
+    {
+        TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
+        QCOMPARE(prep.PaintBox1->SheetSize().width(), 183); // trunc(8.5 x 19.2) + 20
+        const QList<QRect> positions = prep.PaintBox1->Positions();
+        QCOMPARE(positions.size(), 30);
+        QCOMPARE(positions.first().topLeft(), QPoint(int(0.188f * 19.2) + 10, int(0.5f * 19.2) + 10));
+        QCOMPARE(prep.LabelsPerPageCaption->text(), QStringLiteral("(30 labels per page)"));
+    }
+
+    void clicksToggleAndNoneRefusesToPrint()
+    {
+        TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
+        prep.show();
+        const QRect first = prep.PaintBox1->Positions().first();
+        QTest::mouseClick(prep.PaintBox1, Qt::LeftButton, {}, first.center());
+        QVERIFY(!prep.Selected[0]);
+        QVERIFY(prep.Selected[1]);
+        QTest::mouseClick(prep.Selectnone, Qt::LeftButton);
+        QVERIFY(!prep.AnyChecked());
+        QVERIFY(!prep.DoPrint(false));
+        QCOMPARE(messages, QStringList{QStringLiteral("Need at least one label selected")});
+        QTest::mouseClick(prep.SelectAll, Qt::LeftButton);
+        QVERIFY(prep.AnyChecked());
+    }
+
+    void largeSheetsGetFlagsForEveryPosition()
+    {
+        TLayoutFields layout = DefaultLayout();
+        layout.NumberAcross = 30;
+        layout.NumberDown = 40; // 1,200 positions
+        TLabelPrintPrep prep(layout, {0, 0, 0, 0});
+        QCOMPARE(prep.Selected.size(), 1200);
+        QCOMPARE(prep.PaintBox1->Positions().size(), 1200);
+    }
+
+    void printingFromTheWindowFillsThePdfAndRemovesTheHandOverFile()
+    {
+        TQXMainScreen window;
+        window.FormActivate();
+        auto *label = new TZPLabel;
+        label->Loaded();
+        window.LabelPanel->AddObject(label, QRect(10, 10, 142, 33));
+        label->SetCaption(QStringLiteral("Printed"));
+        pdfPath = dir->filePath(QStringLiteral("out.pdf"));
+        DriveToPdf();
+        window.mnuPrintClick();
+        QCOMPARE(lastStatus, QStringLiteral("Label Print Completed!"));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {*pdfPath, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished());
+        QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).count(QStringLiteral("Printed")), 30);
+        QVERIFY(HandOverFiles().isEmpty());
+        QCOMPARE(window.LabelPanel->Objects().size(), 1); // the design itself is untouched
+    }
+
+    void aFailedPrintIsReportedAndCleansUp()
+    {
+        TQXMainScreen window;
+        window.FormActivate();
+        pdfPath = dir->filePath(QStringLiteral("no/such/folder/out.pdf"));
+        DriveToPdf();
+        window.mnuPrintClick();
+        QVERIFY(messages.contains(QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)")));
+        QVERIFY(HandOverFiles().isEmpty());
+    }
+
+    void handOverFilesTakeTheFirstFreeNumber()
+    {
+        TQXMainScreen window;
+        QFile(dir->filePath(QStringLiteral("QX0.TMP"))).open(QIODevice::WriteOnly);
+        QCOMPARE(window.HandOverFileName(), dir->filePath(QStringLiteral("QX1.TMP")));
+    }
+};
+
+QTEST_MAIN(TestPrintPrep)
+#include "tst_printprep.moc"
