@@ -116,11 +116,15 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const QList<int> &
     const TPrinterList printers = InstalledPrinters();
     PrinterCombo->addItems(printers.names);
     PrinterCombo->setCurrentIndex(qMax(0, printers.names.indexOf(printers.defaultName)));
-    grid->addWidget(new QLabel(QStringLiteral("P&rinter"), this), 0, 0);
+    auto *printerLabel = new QLabel(QStringLiteral("P&rinter"), this);
+    printerLabel->setBuddy(PrinterCombo);
+    grid->addWidget(printerLabel, 0, 0);
     grid->addWidget(PrinterCombo, 0, 1);
     sNumberOfPagesToPrint = new QSpinBox(this);
     sNumberOfPagesToPrint->setRange(1, 9999);
-    grid->addWidget(new QLabel(QStringLiteral("# of &Pages to print"), this), 1, 0);
+    auto *sheetsLabel = new QLabel(QStringLiteral("# of &Pages to print"), this);
+    sheetsLabel->setBuddy(sNumberOfPagesToPrint);
+    grid->addWidget(sheetsLabel, 1, 0);
     grid->addWidget(sNumberOfPagesToPrint, 1, 1);
     LabelsPerPageCaption = new QLabel(QStringLiteral("(%1 labels per page)").arg(Selected.size()), this);
     grid->addWidget(LabelsPerPageCaption, 2, 1);
