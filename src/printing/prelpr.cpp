@@ -7,6 +7,7 @@
 #include "platform/printers.h"
 #include "platform/screen.h"
 #include "printing/labelsheetjob.h"
+#include "printing/prevue.h"
 #include "printing/printlbl.h"
 #include "printing/reportprinter.h"
 
@@ -133,9 +134,8 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const QList<int> &
     auto *buttons = new QHBoxLayout;
     PrintNow = new QPushButton(QStringLiteral("&Print"), this);
     Previewbutton = new QPushButton(QStringLiteral("Pre&view"), this);
-    Previewbutton->setEnabled(false); // the preview window comes with a later part of the program
     PrinterSetupButton = new QPushButton(QStringLiteral("&Setup"), this);
-    PrinterSetupButton->setEnabled(false); // the printer's own settings dialog comes with the preview
+    PrinterSetupButton->setEnabled(false); // the print queue's own settings dialog comes with a later part
     OKButton = new QPushButton(QStringLiteral("&Cancel"), this);
     for (QPushButton *b : {PrintNow, Previewbutton, PrinterSetupButton, OKButton}) buttons->addWidget(b);
     column->addLayout(buttons);
@@ -149,6 +149,7 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const QList<int> &
         PaintBox1->update();
     });
     connect(PrintNow, &QPushButton::clicked, this, [this] { DoPrint(false); });
+    connect(Previewbutton, &QPushButton::clicked, this, [this] { DoPrint(true); });
     connect(OKButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -171,7 +172,7 @@ bool TLabelPrintPrep::DoPrint(bool preview)
     }
     const QString printer = PrinterCombo->currentText();
     QString pdfPath;
-    if (printer == PdfOutputName()) {
+    if (!preview && printer == PdfOutputName()) {
         TFileRequest request;
         request.save = true;
         request.title = QStringLiteral("Print to PDF File");
@@ -190,7 +191,10 @@ bool TLabelPrintPrep::DoPrint(bool preview)
     job.sheets = qMax(1, sNumberOfPagesToPrint->value());
     job.preview = preview;
 
-    TReportPrinter report(printer, pdfPath);
+    std::unique_ptr<TReportPrinter> output =
+        preview ? std::make_unique<TReportPrinter>(TReportPrinter::TPreviewOutput{})
+                : std::make_unique<TReportPrinter>(printer, pdfPath);
+    TReportPrinter &report = *output;
     const std::optional<TPaperSize> paper = FindPaperSize(layout_.PaperSize);
     if (paper) report.SetPaper(paper->paperNumber);
     report.SetLandscape(layout_.PaperSize == QStringLiteral("LTRL") || layout_.PaperSize == QStringLiteral("A4L"));
@@ -204,5 +208,11 @@ bool TLabelPrintPrep::DoPrint(bool preview)
         ShowInfo(QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)"));
         return false;
     }
-    return !report.Aborted();
+    if (report.Aborted()) return false;
+    if (preview) {
+        TPreviewForm previewForm(report.Pages(), report.PageInches(), report.PreviewDpi(), this);
+        previewForm.ZoomRequest = 100;
+        ExecDialog(previewForm);
+    }
+    return true;
 }

@@ -21,7 +21,36 @@ TReportPrinter::TReportPrinter(const QString &printerName, const QString &pdfPat
     printer_->setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
+TReportPrinter::TReportPrinter(TPreviewOutput preview)
+    : printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)), preview_(true), previewDpi_(preview.dotsPerInch)
+{
+    printer_->setFullPage(true);
+}
+
 TReportPrinter::~TReportPrinter() = default;
+
+QSizeF TReportPrinter::PageInches() const
+{
+    return printer_->pageLayout().fullRect(QPageLayout::Inch).size();
+}
+
+void TReportPrinter::StartPicturePage()
+{
+    currentPage_ = std::make_unique<QPicture>();
+    painter_ = std::make_unique<QPainter>(currentPage_.get());
+    page_ = std::make_unique<TReportPage>(*painter_, previewDpi_, previewDpi_);
+}
+
+void TReportPrinter::EndPicturePage()
+{
+    page_.reset();
+    painter_->end();
+    painter_.reset();
+    const QSizeF inches = PageInches();
+    currentPage_->setBoundingRect(QRect(0, 0, qRound(inches.width() * previewDpi_), qRound(inches.height() * previewDpi_)));
+    pages_ << *currentPage_;
+    currentPage_.reset();
+}
 
 void TReportPrinter::SetPaper(int paperNumber)
 {
@@ -49,7 +78,28 @@ void TReportPrinter::CheckAbort()
 bool TReportPrinter::Execute(const std::function<void(TReportPrinter &)> &beforePrint,
                              const std::function<void(TReportPrinter &)> &print)
 {
-    abortRequested_ = aborted_ = false;
+    aborted_ = false; // an abort asked for before the run still ends it
+    if (preview_) {
+        pages_.clear();
+        pageNumber_ = 1;
+        StartPicturePage();
+        try {
+            if (beforePrint) beforePrint(*this);
+            CheckAbort();
+            if (print) print(*this);
+            CheckAbort();
+        } catch (const TReportAbort &) {
+            EndPicturePage();
+            pages_.clear();
+            return false;
+        } catch (...) {
+            EndPicturePage();
+            pages_.clear();
+            throw;
+        }
+        EndPicturePage();
+        return true;
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
@@ -87,7 +137,12 @@ bool TReportPrinter::Execute(const std::function<void(TReportPrinter &)> &before
 void TReportPrinter::NewPage()
 {
     CheckAbort();
-    if (!printer_->newPage()) throw std::runtime_error("The printer could not start a new page");
+    if (preview_) {
+        EndPicturePage();
+        StartPicturePage();
+    } else if (!printer_->newPage()) {
+        throw std::runtime_error("The printer could not start a new page");
+    }
     ++pageNumber_;
 }
 

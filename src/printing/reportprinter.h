@@ -1,6 +1,7 @@
 #pragma once
 #include "printing/reportpage.h"
 
+#include <QPicture>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -21,6 +22,12 @@ class TReportPrinter
 public:
     // printerName: a system queue, or PdfOutputName() for the built-in PDF output into pdfPath.
     TReportPrinter(const QString &printerName, const QString &pdfPath = QString());
+    // The file-output kind: every page is recorded as a picture for the preview, at this resolution.
+    struct TPreviewOutput
+    {
+        double dotsPerInch = 96;
+    };
+    explicit TReportPrinter(TPreviewOutput preview);
     ~TReportPrinter();
 
     QString Title = QStringLiteral("Corvane");
@@ -43,6 +50,11 @@ public:
     QString StatusLine() const;
     void UpdateStatus();
 
+    // The pages a preview run recorded, and the page size in inches.
+    const QList<QPicture> &Pages() const { return pages_; }
+    QSizeF PageInches() const;
+    double PreviewDpi() const { return previewDpi_; }
+
     // After Abort the next operation throws TReportAbort; Aborted stays readable afterwards.
     void Abort() { abortRequested_ = true; }
     bool Aborted() const { return aborted_; }
@@ -50,7 +62,14 @@ public:
 private:
     void CheckAbort();
 
-    std::unique_ptr<QPrinter> printer_;
+    void StartPicturePage();
+    void EndPicturePage();
+
+    std::unique_ptr<QPrinter> printer_; // paper and orientation are kept here for previews too
+    bool preview_ = false;
+    double previewDpi_ = 96;
+    QList<QPicture> pages_;
+    std::unique_ptr<QPicture> currentPage_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<TReportPage> page_;
     int pageNumber_ = 0;

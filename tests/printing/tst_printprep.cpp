@@ -6,6 +6,8 @@
 #include "platform/printers.h"
 #include "platform/programfolder.h"
 #include "printing/prelpr.h"
+#include "printing/filepreview.h"
+#include "printing/prevue.h"
 #include "printing/printlbl.h"
 
 #include <QComboBox>
@@ -14,6 +16,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QtTest>
 
 class TestPrintPrep : public QObject
@@ -124,6 +128,58 @@ private slots:
         window.mnuPrintClick();
         QVERIFY(messages.contains(QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)")));
         QVERIFY(HandOverFiles().isEmpty());
+    }
+
+    void aPreviewShowsOneSheetAndZoomsByClicks()
+    {
+        TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
+        auto *label = new TZPLabel;
+        label->Loaded();
+        prep.LabelPanel->AddObject(label, QRect(10, 10, 142, 33));
+        QStringList captions;
+        bool pageButtonsShown = true;
+        int pages = 0;
+        SetDialogDriver([&](QDialog &dialog) {
+            if (auto *status = qobject_cast<TLabelPrinter *>(&dialog)) {
+                QTRY_VERIFY_WITH_TIMEOUT(status->Finished(), 20000);
+                QTest::mouseClick(status->CancelButton, Qt::LeftButton);
+            } else if (auto *preview = qobject_cast<TPreviewForm *>(&dialog)) {
+                captions << preview->windowTitle();
+                pageButtonsShown = preview->sbNextPage->isVisible();
+                pages = preview->FilePreview1->Pages();
+                QTest::mouseClick(preview->FilePreview1->PageView(), Qt::LeftButton);
+                captions << preview->windowTitle();
+                QTest::mouseClick(preview->FilePreview1->PageView(), Qt::RightButton);
+                captions << preview->windowTitle();
+                QTest::mouseClick(preview->CloseButton, Qt::LeftButton);
+            }
+        });
+        prep.sNumberOfPagesToPrint->setValue(5);
+        QVERIFY(prep.DoPrint(true));
+        QCOMPARE(pages, 1);
+        QVERIFY(!pageButtonsShown);
+        QCOMPARE(captions, QStringList({"Preview Page 1 of 1 ( 100% )", "Preview Page 1 of 1 ( 110% )",
+                                        "Preview Page 1 of 1 ( 100% )"}));
+    }
+
+    void stoppingAPreviewShowsNoPreview()
+    {
+        TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
+        QString closing;
+        bool previewShown = false;
+        SetDialogDriver([&](QDialog &dialog) {
+            if (auto *status = qobject_cast<TLabelPrinter *>(&dialog)) {
+                QCOMPARE(status->CancelButton->text(), QStringLiteral("Stop"));
+                QTest::mouseClick(status->CancelButton, Qt::LeftButton);
+                QTRY_VERIFY_WITH_TIMEOUT(status->Finished(), 20000);
+                closing = status->RStatusLabel->text();
+            } else if (qobject_cast<TPreviewForm *>(&dialog)) {
+                previewShown = true;
+            }
+        });
+        QVERIFY(!prep.DoPrint(true));
+        QCOMPARE(closing, QStringLiteral("\nLabel Preview Canceled!"));
+        QVERIFY(!previewShown);
     }
 
     void handOverFilesTakeTheFirstFreeNumber()
