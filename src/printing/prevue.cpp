@@ -16,7 +16,7 @@ TPreviewForm::TPreviewForm(QList<QPicture> pages, QSizeF pageInches, double page
 {
     setWindowTitle(QStringLiteral("Preview Labels"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    resize(640, 720);
+    resize(600, 620);
     auto *column = new QVBoxLayout(this);
     FilePreview1 = new TFilePreview(std::move(pages), pageInches, pagesDpi, this);
     FilePreview1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -75,6 +75,8 @@ void TPreviewForm::showEvent(QShowEvent *event)
     const bool severalPages = FilePreview1->Pages() >= 2;
     for (QToolButton *button : {sbFirstPage, sbPrevPage, sbNextPage, sbLastPAge}) button->setVisible(severalPages);
     FilePreview1->PrintPage(1);
+    FilePreview1->verticalScrollBar()->setValue(0);
+    FilePreview1->horizontalScrollBar()->setValue(0);
 }
 
 void TPreviewForm::ShowCaption()
