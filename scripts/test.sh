@@ -4,6 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
+# A real spooler for the printing tests, where one can be started (as root).
+if [ "$(id -u)" -eq 0 ]; then
+  bash scripts/start-cups.sh || echo "no print spooler: the spooler test will be skipped"
+fi
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure --timeout 300
