@@ -1,0 +1,64 @@
+// Prints N sheets (default 100) of the default layout to the PDF output, every position filled
+// with a label holding a text label, a rectangle, an ellipse and a line. Reports labels per
+// second, peak memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does
+// not grow with the sheet count.
+#include "design/zqxpanel32.h"
+#include "objects/zlines.h"
+#include "objects/zlshapes.h"
+#include "objects/zplabel.h"
+#include "platform/printers.h"
+#include "platform/programfolder.h"
+#include "printing/labelsheetjob.h"
+#include "printing/reportprinter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int sheets = argc > 1 ? qMax(1, atoi(argv[1])) : 100;
+    QTemporaryDir dir;
+    OverrideProgramFolder(dir.path());
+
+    TZTessalyPanel32 panel;
+    panel.resize(254, 96);
+    auto add = [&panel](TZGraphicControl *object, const QRect &r) {
+        object->Loaded();
+        panel.AddObject(object, r);
+        return object;
+    };
+    static_cast<TZPLabel *>(add(new TZPLabel, QRect(8, 8, 160, 33)))->SetCaption(QStringLiteral("Tessaly Label"));
+    add(new TZLabelShapes, QRect(180, 10, 60, 30));
+    auto *ellipse = new TZLabelShapes;
+    ellipse->SetShape(TZLabelShapes::stEllipse);
+    add(ellipse, QRect(180, 50, 60, 30));
+    static_cast<TZLineShape *>(add(new TZLineShape, QRect(8, 60, 160, 15)))->SetLineStyle(TZLineShape::stHorizontal);
+
+    TSheetJob job;
+    job.layout = DefaultLayout().ToRecord();
+    job.selected = QList<bool>(job.layout.LabelsPerPage(), true);
+    job.sheets = sheets;
+    const QString pdf = dir.filePath(QStringLiteral("bench.pdf"));
+    TReportPrinter report(PdfOutputName(), pdf);
+    report.SetPaper(1);
+    panel.SetPrinting(true);
+
+    QElapsedTimer clock;
+    clock.start();
+    report.Execute({}, [&](TReportPrinter &r) { PrintLabelSheets(r, panel, job); });
+    const double seconds = clock.nsecsElapsed() / 1e9;
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const int labels = sheets * job.layout.LabelsPerPage();
+    std::printf("sheets: %d, labels: %d\n", sheets, labels);
+    std::printf("time: %.2f s, %.0f labels per second\n", seconds, labels / seconds);
+    std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    std::printf("PDF: %.1f KB, %.1f KB per sheet\n", QFileInfo(pdf).size() / 1024.0, QFileInfo(pdf).size() / 1024.0 / sheets);
+    return 0;
+}
