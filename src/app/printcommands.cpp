@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/programfolder.h"
 #include "printing/prelpr.h"
+#include "printing/printersetup.h"
 
 #include <QFile>
 #include <QLabel>
@@ -58,4 +59,14 @@ void TQXMainScreen::mnuPrintClick()
         ShowInfo(QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)"));
     }
     QFile::remove(handOver);
+}
+
+void TQXMainScreen::mnuPrintSetupClick()
+{
+    if (!PrinterAvailable) {
+        ShowInfo(QStringLiteral("No printers and/or no default printer found.\rPrint related action cannot continue."));
+        return;
+    }
+    ShowPrinterSetup(this);
+    QCoreApplication::processEvents();
 }

@@ -298,7 +298,8 @@ void TQXMainScreen::BuildMenus()
     connect(mnuPrint, &QAction::triggered, this, &TQXMainScreen::mnuPrintClick);
     PrinterFineTuning1 = named(FileMenu->addAction(QStringLiteral("Printer Fine &Tuning")), "PrinterFineTuning1");
     connect(PrinterFineTuning1, &QAction::triggered, this, &TQXMainScreen::PrinterFineTuning1Click);
-    mnuPrintSetup = NotYetAvailable(named(FileMenu->addAction(QStringLiteral("Printer &Setup")), "mnuPrintSetup"));
+    mnuPrintSetup = named(FileMenu->addAction(QStringLiteral("Printer &Setup")), "mnuPrintSetup");
+    connect(mnuPrintSetup, &QAction::triggered, this, &TQXMainScreen::mnuPrintSetupClick);
     FileMenu->addSeparator();
     connect(named(FileMenu->addAction(QStringLiteral("E&xit")), "Exit1"), &QAction::triggered, this,
             &TQXMainScreen::Exit1Click);

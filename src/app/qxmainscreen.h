@@ -77,6 +77,7 @@ public:
 
     void PrinterFineTuning1Click();
     void mnuPrintClick();
+    void mnuPrintSetupClick();
     // The first free hand-over file name: "QX" + n + ".TMP" in the program's folder.
     QString HandOverFileName() const;
     void ZoomSpinnerUpClick();

@@ -25,6 +25,26 @@ TPrinterList SystemPrinters()
 
 } // namespace
 
+namespace {
+QString &ChosenPrinter()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+QString SelectedPrinter()
+{
+    const TPrinterList printers = InstalledPrinters();
+    if (printers.names.contains(ChosenPrinter())) return ChosenPrinter();
+    return printers.defaultName;
+}
+
+void SetSelectedPrinter(const QString &name)
+{
+    ChosenPrinter() = name;
+}
+
 QString PdfOutputName()
 {
     return QStringLiteral("PDF file");

@@ -20,6 +20,10 @@ TPrinterList InstalledPrinters();
 // printers); an empty function restores the real list.
 void SetPrinterListProvider(std::function<TPrinterList()> provider);
 
+// The printer print runs use: the one last chosen in the program, else the default destination.
+QString SelectedPrinter();
+void SetSelectedPrinter(const QString &name);
+
 // True when at least one printer exists and a default one is chosen. With report set it tells
 // the user what is missing.
 bool CheckPrinters(bool report);

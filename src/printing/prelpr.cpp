@@ -7,6 +7,7 @@
 #include "platform/printers.h"
 #include "platform/screen.h"
 #include "printing/labelsheetjob.h"
+#include "printing/printersetup.h"
 #include "printing/prevue.h"
 #include "printing/printlbl.h"
 #include "printing/reportprinter.h"
@@ -116,7 +117,8 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const QList<int> &
     PrinterCombo = new QComboBox(this);
     const TPrinterList printers = InstalledPrinters();
     PrinterCombo->addItems(printers.names);
-    PrinterCombo->setCurrentIndex(qMax(0, printers.names.indexOf(printers.defaultName)));
+    PrinterCombo->setCurrentIndex(qMax(0, printers.names.indexOf(SelectedPrinter())));
+    connect(PrinterCombo, &QComboBox::activated, this, [this] { SetSelectedPrinter(PrinterCombo->currentText()); });
     auto *printerLabel = new QLabel(QStringLiteral("P&rinter"), this);
     printerLabel->setBuddy(PrinterCombo);
     grid->addWidget(printerLabel, 0, 0);
@@ -135,7 +137,6 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const QList<int> &
     PrintNow = new QPushButton(QStringLiteral("&Print"), this);
     Previewbutton = new QPushButton(QStringLiteral("Pre&view"), this);
     PrinterSetupButton = new QPushButton(QStringLiteral("&Setup"), this);
-    PrinterSetupButton->setEnabled(false); // the print queue's own settings dialog comes with a later part
     OKButton = new QPushButton(QStringLiteral("&Cancel"), this);
     for (QPushButton *b : {PrintNow, Previewbutton, PrinterSetupButton, OKButton}) buttons->addWidget(b);
     column->addLayout(buttons);
@@ -150,6 +151,10 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const QList<int> &
     });
     connect(PrintNow, &QPushButton::clicked, this, [this] { DoPrint(false); });
     connect(Previewbutton, &QPushButton::clicked, this, [this] { DoPrint(true); });
+    connect(PrinterSetupButton, &QPushButton::clicked, this, [this] {
+        ShowPrinterSetup(this);
+        PrinterCombo->setCurrentIndex(qMax(0, PrinterCombo->findText(SelectedPrinter())));
+    });
     connect(OKButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -180,6 +181,24 @@ private slots:
         QVERIFY(!prep.DoPrint(true));
         QCOMPARE(closing, QStringLiteral("\nLabel Preview Canceled!"));
         QVERIFY(!previewShown);
+    }
+
+    void printerSetupChoosesThePrinterForLaterRuns()
+    {
+        TQXMainScreen window;
+        window.FormActivate();
+        SetSelectedPrinter(PdfOutputName());
+        bool shown = false;
+        SetDialogDriver([&](QDialog &dialog) {
+            shown = qobject_cast<QPrintDialog *>(&dialog) != nullptr;
+            dialog.accept();
+        });
+        window.mnuPrintSetupClick();
+        QVERIFY(shown);
+        // Whatever the dialog chose is what later runs use.
+        QVERIFY(InstalledPrinters().names.contains(SelectedPrinter()));
+        TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
+        QCOMPARE(prep.PrinterCombo->currentText(), SelectedPrinter());
     }
 
     void handOverFilesTakeTheFirstFreeNumber()
