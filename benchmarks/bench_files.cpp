@@ -6,6 +6,7 @@
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
 #include "objects/zplabel.h"
+#include "benchtimer.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>
@@ -38,19 +39,6 @@ TZGraphicControl *MakeObject(int i)
         return line;
     }
     }
-}
-
-template <class F> double MedianMs(int runs, F work)
-{
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 } // namespace

@@ -127,20 +127,25 @@ void TQXMainScreen::StoreRecentFiles()
     mruList_->Store(ini);
 }
 
-void TQXMainScreen::Open1Click()
+// Asks for an existing label file; anything but a .qx file is refused with a message.
+static std::optional<QString> ChooseLabelFile(const QString &title)
 {
-    if (!CheckSaveNeeded()) return;
     TFileRequest request;
-    request.title = QStringLiteral("Open Label File");
+    request.title = title;
     request.folder = WritableFolder();
     request.filter = QStringLiteral("Tessaly File (*.qx *.QX)");
     const std::optional<QString> path = ChooseFile(request);
-    if (!path) return;
-    if (!HasLabelFileExtension(*path)) {
+    if (path && !HasLabelFileExtension(*path)) {
         ShowInfo(QStringLiteral("Must be a QX (Tessaly) file"));
-        return;
+        return std::nullopt;
     }
-    OpenLabelFile(*path);
+    return path;
+}
+
+void TQXMainScreen::Open1Click()
+{
+    if (!CheckSaveNeeded()) return;
+    if (const std::optional<QString> path = ChooseLabelFile(QStringLiteral("Open Label File"))) OpenLabelFile(*path);
 }
 
 void TQXMainScreen::OpenLabelFile(const QString &path)
@@ -200,16 +205,8 @@ void TQXMainScreen::OpenRecentFile(const QString &path)
 
 void TQXMainScreen::Delete1Click()
 {
-    TFileRequest request;
-    request.title = QStringLiteral("Delete Label File");
-    request.folder = WritableFolder();
-    request.filter = QStringLiteral("Tessaly File (*.qx *.QX)");
-    const std::optional<QString> path = ChooseFile(request);
+    const std::optional<QString> path = ChooseLabelFile(QStringLiteral("Delete Label File"));
     if (!path) return;
-    if (!HasLabelFileExtension(*path)) {
-        ShowInfo(QStringLiteral("Must be a QX (Tessaly) file"));
-        return;
-    }
     if (AskYesNo(QStringLiteral("Delete ") + *path + u'?', QStringLiteral("CONFIRM"))) QFile::remove(*path);
 }
 

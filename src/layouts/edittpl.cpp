@@ -1,6 +1,7 @@
 #include "layouts/edittpl.h"
 
 #include "layouts/labellayout.h"
+#include "platform/dialogbuttons.h"
 #include "platform/messages.h"
 
 #include <QApplication>
@@ -105,17 +106,9 @@ TUserEditLabelLayout::TUserEditLabelLayout(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("Label Shape"), eLabelShape);
     column->addLayout(form);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    OKButton = new QPushButton(QStringLiteral("Ok"), this);
-    OKButton->setDefault(true);
-    Cancelbutton = new QPushButton(QStringLiteral("Cancel"), this);
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
-    help->setEnabled(false); // the help topics arrive with the help system
-    buttons->addWidget(OKButton);
-    buttons->addWidget(Cancelbutton);
-    buttons->addWidget(help);
-    column->addLayout(buttons);
+    const TDialogButtons buttons = AddDialogButtons(this, column);
+    OKButton = buttons.ok;
+    Cancelbutton = buttons.cancel;
 
     connect(MMButton, &QRadioButton::clicked, this, [this] {
         if (elblwidth->ShownDecimals() == 3) ShowUnit(true, 25.4);
@@ -131,7 +124,6 @@ TUserEditLabelLayout::TUserEditLabelLayout(QWidget *parent) : QDialog(parent)
         if (elblHeight->value() > eVertPitch->value()) eVertPitch->setValue(elblHeight->value());
     });
     connect(OKButton, &QPushButton::clicked, this, &TUserEditLabelLayout::OkButtonClick);
-    connect(Cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QList<TNumericEdit *> TUserEditLabelLayout::Edits() const

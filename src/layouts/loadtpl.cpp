@@ -1,6 +1,7 @@
 #include "layouts/loadtpl.h"
 
 #include "layouts/templatefile.h"
+#include "platform/dialogbuttons.h"
 #include "platform/messages.h"
 #include "platform/programfolder.h"
 
@@ -100,17 +101,9 @@ TSelectTemplate::TSelectTemplate(QWidget *parent) : QDialog(parent)
     body->addWidget(description, 1);
     column->addLayout(body, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    OKButton = new QPushButton(QStringLiteral("Ok"), this);
-    OKButton->setDefault(true);
-    Cancelbutton = new QPushButton(QStringLiteral("Cancel"), this);
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
-    help->setEnabled(false); // the help topics arrive with the help system
-    buttons->addWidget(OKButton);
-    buttons->addWidget(Cancelbutton);
-    buttons->addWidget(help);
-    column->addLayout(buttons);
+    const TDialogButtons buttons = AddDialogButtons(this, column);
+    OKButton = buttons.ok;
+    Cancelbutton = buttons.cancel;
     resize(560, 420);
 
     for (QButtonGroup *filter : {rProductType, rPrintertype, rRegion})
@@ -121,7 +114,6 @@ TSelectTemplate::TSelectTemplate(QWidget *parent) : QDialog(parent)
     connect(TemplateListBox, &QListWidget::currentRowChanged, this, &TSelectTemplate::ShowDescript);
     connect(TemplateListBox, &QListWidget::itemDoubleClicked, this, &TSelectTemplate::OKButtonClick);
     connect(OKButton, &QPushButton::clicked, this, &TSelectTemplate::OKButtonClick);
-    connect(Cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
     TypeAhead->setFocus();
 }
 

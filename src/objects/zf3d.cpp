@@ -1,6 +1,6 @@
 #include "objects/zf3d.h"
 
-#include "objects/dialogbuttons.h"
+#include "platform/dialogbuttons.h"
 #include "objects/zplabel.h"
 #include "platform/canvasobjects.h"
 

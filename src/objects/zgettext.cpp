@@ -1,6 +1,6 @@
 #include "objects/zgettext.h"
 
-#include "objects/dialogbuttons.h"
+#include "platform/dialogbuttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

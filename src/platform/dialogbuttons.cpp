@@ -1,4 +1,4 @@
-#include "objects/dialogbuttons.h"
+#include "platform/dialogbuttons.h"
 
 #include <QBoxLayout>
 #include <QDialog>
