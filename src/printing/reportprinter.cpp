@@ -75,30 +75,13 @@ void TReportPrinter::CheckAbort()
     }
 }
 
-bool TReportPrinter::Execute(const std::function<void(TReportPrinter &)> &beforePrint,
-                             const std::function<void(TReportPrinter &)> &print)
+void TReportPrinter::BeginDocument()
 {
-    aborted_ = false; // an abort asked for before the run still ends it
+    pageNumber_ = 1;
     if (preview_) {
         pages_.clear();
-        pageNumber_ = 1;
         StartPicturePage();
-        try {
-            if (beforePrint) beforePrint(*this);
-            CheckAbort();
-            if (print) print(*this);
-            CheckAbort();
-        } catch (const TReportAbort &) {
-            EndPicturePage();
-            pages_.clear();
-            return false;
-        } catch (...) {
-            EndPicturePage();
-            pages_.clear();
-            throw;
-        }
-        EndPicturePage();
-        return true;
+        return;
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
@@ -109,12 +92,26 @@ bool TReportPrinter::Execute(const std::function<void(TReportPrinter &)> &before
     }
     const double dpi = printer_->resolution();
     page_ = std::make_unique<TReportPage>(*painter_, dpi, dpi);
-    pageNumber_ = 1;
-    auto finish = [this] {
-        page_.reset();
-        painter_->end();
-        painter_.reset();
-    };
+}
+
+void TReportPrinter::EndDocument(bool complete)
+{
+    if (preview_) {
+        EndPicturePage();
+        if (!complete) pages_.clear();
+        return;
+    }
+    if (!complete) printer_->abort();
+    page_.reset();
+    painter_->end();
+    painter_.reset();
+}
+
+bool TReportPrinter::Execute(const std::function<void(TReportPrinter &)> &beforePrint,
+                             const std::function<void(TReportPrinter &)> &print)
+{
+    aborted_ = false; // an abort asked for before the run still ends it
+    BeginDocument();
     try {
         if (beforePrint) beforePrint(*this);
         CheckAbort();
@@ -122,15 +119,13 @@ bool TReportPrinter::Execute(const std::function<void(TReportPrinter &)> &before
         CheckAbort();
     } catch (const TReportAbort &) {
         aborted_ = true;
-        printer_->abort();
-        finish();
+        EndDocument(false);
         return false;
     } catch (...) {
-        printer_->abort();
-        finish();
+        EndDocument(false);
         throw;
     }
-    finish();
+    EndDocument(true);
     return true;
 }
 

@@ -62,6 +62,8 @@ public:
 private:
     void CheckAbort();
 
+    void BeginDocument();
+    void EndDocument(bool complete); // an incomplete document is thrown away
     void StartPicturePage();
     void EndPicturePage();
 
