@@ -1,5 +1,7 @@
 #include "objects/menuitems.h"
 
+#include "platform/canvasobjects.h"
+
 #include <QMenu>
 
 QList<QAction *> AddNumberSubmenu(QMenu *menu, const QString &caption, const QList<int> &numbers,
@@ -20,4 +22,13 @@ QList<QAction *> AddNumberSubmenu(QMenu *menu, const QString &caption, const QLi
 void CheckNumber(const QList<QAction *> &items, int value)
 {
     for (QAction *item : items) item->setChecked(item->data().toInt() == value);
+}
+
+QList<QAction *> AddLineThicknessMenu(QMenu *menu, TPen *pen, std::function<void()> changed)
+{
+    return AddNumberSubmenu(menu, QStringLiteral("Line Thickness"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                            QStringLiteral(" Point"), [pen, changed](int width) {
+                                pen->SetWidth(width);
+                                changed();
+                            });
 }

@@ -102,11 +102,7 @@ void TZLineShape::BuildMenuItems(QMenu *menu)
             update();
         }
     });
-    thicknessItems_ = AddNumberSubmenu(menu, QStringLiteral("Line Thickness"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                                       QStringLiteral(" Point"), [this](int width) {
-                                           pen_->SetWidth(width);
-                                           NotifyChanged();
-                                       });
+    thicknessItems_ = AddLineThicknessMenu(menu, pen_, [this] { NotifyChanged(); });
     menu->addSeparator();
     menu->addAction(QStringLiteral("Stretch To Edges"), this, &TZLineShape::StretchToEdges);
 }

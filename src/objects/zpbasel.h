@@ -83,7 +83,6 @@ public:
 
     // Places the three copies of the text and fits the object to them, when anything changed.
     void RecalcLayout();
-    void MarkLayoutDirty() { layoutDirty_ = true; }
     // Draws the label at the current zoom on any painter (the screen, a recorded picture).
     void PaintOn(QPainter &painter);
     // Grows the object (never shrinks it) to fit the text, at angle 0.
