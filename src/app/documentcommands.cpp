@@ -22,24 +22,6 @@ bool HasLabelFileExtension(const QString &path)
     return QFileInfo(path).suffix().toUpper() == QStringLiteral("QX");
 }
 
-// Runs a step at zoom 1.0 (stored coordinates are those of 100 %) and puts the zoom back after,
-// whatever happens inside.
-template <class F> void AtFullSize(TZTessalyPanel32 *panel, F step)
-{
-    const float zoom = panel->ZoomFactor();
-    if (zoom != 1.0f) panel->SetZoom(1.0f);
-    struct Restore
-    {
-        TZTessalyPanel32 *panel;
-        float zoom;
-        ~Restore()
-        {
-            if (zoom != 1.0f) panel->SetZoom(zoom);
-        }
-    } restore{panel, zoom};
-    step();
-}
-
 } // namespace
 
 bool TQXMainScreen::CheckSaveNeeded()
@@ -59,7 +41,8 @@ bool TQXMainScreen::CheckSaveNeeded()
 bool TQXMainScreen::SaveLabelFile(const QString &path)
 {
     bool saved = false;
-    AtFullSize(LabelPanel, [&] {
+    {
+        TZoomOneGuard fullSize(*LabelPanel);
         LabelPanel->RemoveOutsideObjects();
         try {
             TZLabelObjectFiler().SaveToFile(*LabelPanel, path, CurrentRecord());
@@ -67,7 +50,7 @@ bool TQXMainScreen::SaveLabelFile(const QString &path)
         } catch (const TStreamError &error) {
             ShowError(QStringLiteral("Unable to save %1.\r%2").arg(path, error.Message()));
         }
-    });
+    }
     QCoreApplication::processEvents();
     return saved;
 }
@@ -155,7 +138,8 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
     Busy = true;
     LabelPanel->ClearAllObjects();
     bool readWhole = true;
-    AtFullSize(LabelPanel, [&] {
+    {
+        TZoomOneGuard fullSize(*LabelPanel);
         LabelPanel->Handle()->move(LabelPanel->width() + 1, LabelPanel->Handle()->y());
         LabelPanel->ClearAllObjects();
         LabelLayout record = CurrentRecord();
@@ -167,7 +151,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
             readWhole = false;
         }
         LabelPanel->AttachAllObjects();
-    });
+    }
     if (readWhole) {
         try {
             CurrentFileName = path;
@@ -198,9 +182,14 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
 
 void TQXMainScreen::OpenRecentFile(const QString &path)
 {
+    // The entry stays when the user stops at "Save changes?"; an open puts it back on top.
     if (!CheckSaveNeeded()) return;
-    if (QFileInfo::exists(path)) OpenLabelFile(path);
-    else ShowInfo(path + QStringLiteral(" no longer exists"));
+    if (QFileInfo::exists(path)) {
+        OpenLabelFile(path);
+        return;
+    }
+    mruList_->Remove(path);
+    ShowInfo(path + QStringLiteral(" no longer exists"));
 }
 
 void TQXMainScreen::Delete1Click()

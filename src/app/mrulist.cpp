@@ -24,6 +24,11 @@ void TMRUFileList::Add(const QString &path)
     Rebuild();
 }
 
+void TMRUFileList::Remove(const QString &path)
+{
+    if (files_.removeAll(path) > 0) Rebuild();
+}
+
 void TMRUFileList::Load(const TProfileFile &ini)
 {
     files_.clear();
@@ -47,12 +52,8 @@ void TMRUFileList::Rebuild()
         const QString path = files_[i];
         QAction *item = fileMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
         connect(item, &QAction::triggered, this, [this, path] {
-            files_.removeAll(path);
-            // The menu item that was clicked goes with the rebuild, once its click is over.
-            QMetaObject::invokeMethod(this, [this, path] {
-                Rebuild();
-                emit MRUItemClick(path);
-            }, Qt::QueuedConnection);
+            // The handler may rebuild the menu, so it runs once the click is over.
+            QMetaObject::invokeMethod(this, [this, path] { emit MRUItemClick(path); }, Qt::QueuedConnection);
         });
         items_ << item;
     }

@@ -18,12 +18,13 @@ public:
     const QStringList &Files() const { return files_; }
     // Moves a path already listed (compared without case) to the top, or puts it there.
     void Add(const QString &path);
+    void Remove(const QString &path);
     void Load(const TProfileFile &ini);
     // Throws TProfileWriteError when the preferences cannot be written.
     void Store(TProfileFile &ini) const;
 
 signals:
-    // A listed file was chosen; its entry has left the list.
+    // A listed file was chosen; the entry stays until the window adds or removes it.
     void MRUItemClick(const QString &path);
 
 private:

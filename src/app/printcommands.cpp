@@ -3,6 +3,7 @@
 #include "app/qxmainscreen.h"
 #include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
+#include "layouts/templatefile.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/programfolder.h"
@@ -27,6 +28,11 @@ void TQXMainScreen::mnuPrintClick()
         ShowInfo(QStringLiteral("No printers and/or no default printer found.\rPrint related action cannot continue."));
         return;
     }
+    // A layout from a damaged file is refused here as the catalogue refuses a broken template.
+    if (const QString problem = LayoutProblem(CurrentRecord()); !problem.isEmpty()) {
+        ShowInfo(QStringLiteral("The layout %1 cannot be printed: %2.").arg(Layout.TemplateName, problem));
+        return;
+    }
     LabelLayout record = CurrentRecord();
     record.TemplateName.clear();
     record.PrinterType.clear();
@@ -36,15 +42,10 @@ void TQXMainScreen::mnuPrintClick()
     const QString handOver = HandOverFileName();
     try {
         QCoreApplication::processEvents();
-        const float zoom = LabelPanel->ZoomFactor();
-        if (zoom != 1.0f) LabelPanel->SetZoom(1.0f);
-        try {
+        {
+            TZoomOneGuard fullSize(*LabelPanel);
             TZLabelObjectFiler().SaveToFile(*LabelPanel, handOver, record);
-        } catch (...) {
-            if (zoom != 1.0f) LabelPanel->SetZoom(zoom);
-            throw;
         }
-        if (zoom != 1.0f) LabelPanel->SetZoom(zoom);
         QCoreApplication::processEvents();
 
         TLabelPrintPrep dialog(Layout, {Preferences.TopMarginNudge, Preferences.LeftMarginNudge,
@@ -52,8 +53,7 @@ void TQXMainScreen::mnuPrintClick()
                                this);
         LabelLayout readBack;
         TZLabelObjectFiler().LoadFromFile(&dialog, *dialog.LabelPanel, readBack, handOver);
-        dialog.LabelsPerPageCaption->setText(
-            QStringLiteral("(%1 labels per page)").arg(Layout.NumberAcross * Layout.NumberDown));
+        dialog.LabelsPerPageCaption->setText(QStringLiteral("(%1 labels per page)").arg(CurrentRecord().LabelsPerPage()));
         ExecDialog(dialog);
     } catch (const TStreamError &) {
         ShowInfo(QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)"));

@@ -208,6 +208,7 @@ QScrollArea *TQXMainScreen::BuildScrollBox()
     LabelPanel = new TZTessalyPanel32(scrollContent_);
     LabelPanel->setObjectName(QStringLiteral("LabelPanel"));
     LabelPanel->SetOwner(this);
+    LabelPanel->SetOwnsScratchFiles(true);
     LabelPanel->SetObjectFactory(CreateLabelObject);
     LabelPanel->SetDrawOutline(true);
     LabelPanel->move(kPanelPosition);

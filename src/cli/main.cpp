@@ -197,16 +197,11 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
     if (!selected) return Usage();
     const QList<int> nudge = request.nudge.value_or(QList<int>{preferences.TopMarginNudge, preferences.LeftMarginNudge,
                                                                preferences.VerticalSpacing, preferences.HorizontalSpacing});
-    TSheetJob job;
-    job.layout = ApplyFineTuning(layout, nudge[0], nudge[1], nudge[2], nudge[3]);
-    job.selected = *selected;
-    job.sheets = request.sheets;
+    const TSheetJob job = MakeSheetJob(layout, {nudge[0], nudge[1], nudge[2], nudge[3]}, *selected, request.sheets, false);
     if (!request.printer.isEmpty() && !InstalledPrinters().names.contains(request.printer))
         return Fail(QStringLiteral("No printer named %1").arg(request.printer));
     TReportPrinter report(request.pdf.isEmpty() ? request.printer : PdfOutputName(), request.pdf);
-    const std::optional<TPaperSize> paper = FindPaperSize(layout.PaperSize);
-    if (paper) report.SetPaper(paper->paperNumber);
-    report.SetLandscape(paper && paper->landscape);
+    PrepareOutput(report, layout);
     design.panel->ResetAllCounters();
     design.panel->SetPrinting(true);
     try {

@@ -9,6 +9,7 @@
 #include "platform/commondialogs.h"
 #include "platform/numeric.h"
 #include "platform/programfolder.h"
+#include "printing/reportpage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,6 +53,7 @@ TZBasePanel::TZBasePanel(QWidget *parent) : QWidget(parent)
 
 TZBasePanel::~TZBasePanel()
 {
+    if (!ownsScratchFiles_) return;
     QFile::remove(clipboardFile_);
     QFile::remove(tempFile_);
 }
@@ -280,7 +282,10 @@ void TZBasePanel::ResetAllCounters()
 
 void TZBasePanel::PrintAll(TReportPage &report, double top, double left)
 {
-    for (TZGraphicControl *object : Objects()) object->PrintTo(report, top, left);
+    for (TZGraphicControl *object : Objects()) {
+        const TReportPage::TStateScope scope(report);
+        object->PrintTo(report, top, left);
+    }
 }
 
 QPainterPath TZBasePanel::LabelRegion() const

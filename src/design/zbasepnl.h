@@ -57,6 +57,9 @@ public:
     TZBandOverlay *BandOverlay() const { return overlay_; }
     QMenu *PanelMenu() const { return panelMenu_; }
     const QString &ClipboardFile() const { return clipboardFile_; }
+    // The panel that owns the scratch files deletes them when it goes; other panels (the print
+    // dialog's hidden copy) leave them to it.
+    void SetOwnsScratchFiles(bool owns) { ownsScratchFiles_ = owns; }
     const QString &TempFile() const { return tempFile_; }
 
     float ZoomFactor() const { return zoomFactor_; }
@@ -154,5 +157,27 @@ private:
     QMenu *panelMenu_ = nullptr;
     QString clipboardFile_;
     QString tempFile_;
+    bool ownsScratchFiles_ = false;
     qint64 lastPasteTick_ = 0;
+};
+
+// Switches the panel to zoom 1.0 for the guard's lifetime and back afterwards, whatever happens
+// in between: stored coordinates are those of 100 %, so saving and printing work there.
+class TZoomOneGuard
+{
+public:
+    explicit TZoomOneGuard(TZBasePanel &panel) : panel_(panel), zoom_(panel.ZoomFactor())
+    {
+        if (zoom_ != 1.0f) panel_.SetZoom(1.0f);
+    }
+    ~TZoomOneGuard()
+    {
+        if (zoom_ != 1.0f) panel_.SetZoom(zoom_);
+    }
+    TZoomOneGuard(const TZoomOneGuard &) = delete;
+    TZoomOneGuard &operator=(const TZoomOneGuard &) = delete;
+
+private:
+    TZBasePanel &panel_;
+    float zoom_;
 };

@@ -7,6 +7,8 @@
 #include "format/streamvalues.h"
 #include "platform/messages.h"
 #include "platform/numeric.h"
+#include "platform/screen.h"
+#include "printing/reportpage.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -69,17 +71,17 @@ void TZGraphicControl::BuildMenuItems(QMenu *menu)
         lower();
         if (TZBasePanel *panel = Panel()) panel->Handle()->ClearSelection();
     });
-    menu->addAction(QStringLiteral("Cut"), this, [this] {
-        NotifyChanged();
-        if (TZBasePanel *panel = Panel()) panel->ObjectCommand(this, TZBasePanel::CutCommand);
-    });
-    menu->addAction(QStringLiteral("Copy"), this, [this] {
-        if (TZBasePanel *panel = Panel()) panel->ObjectCommand(this, TZBasePanel::CopyCommand);
-    });
-    menu->addAction(QStringLiteral("Delete"), this, [this] {
-        NotifyChanged();
-        if (TZBasePanel *panel = Panel()) panel->ObjectCommand(this, TZBasePanel::DeleteCommand);
-    });
+    // The menu is this object's child: a command that may free the object runs once the menu's
+    // click is over, and not at all if the object is gone by then.
+    auto command = [this](TZBasePanel::TObjectCommand which) {
+        QMetaObject::invokeMethod(this, [this, which] {
+            if (which != TZBasePanel::CopyCommand) NotifyChanged();
+            if (TZBasePanel *panel = Panel()) panel->ObjectCommand(this, which);
+        }, Qt::QueuedConnection);
+    };
+    menu->addAction(QStringLiteral("Cut"), this, [command] { command(TZBasePanel::CutCommand); });
+    menu->addAction(QStringLiteral("Copy"), this, [command] { command(TZBasePanel::CopyCommand); });
+    menu->addAction(QStringLiteral("Delete"), this, [command] { command(TZBasePanel::DeleteCommand); });
     menu->addAction(QStringLiteral("Clone"), this, [this] { Clone(); });
     menu->addSeparator();
     LockedMenuItem = menu->addAction(QStringLiteral("Locked"), this, [this] {
@@ -206,7 +208,17 @@ void TZGraphicControl::PopupOpening()
 void TZGraphicControl::ApplyFont(const QFont &) {}
 void TZGraphicControl::AdvanceCounter() {}
 void TZGraphicControl::ResetCounter() {}
-void TZGraphicControl::PrintTo(TReportPage &, double, double) {}
+QRectF TZGraphicControl::InchRect(double top, double left) const
+{
+    const double ppi = ScreenPixelsPerInch();
+    return QRectF(QPointF(left + Left() / ppi, top + Top() / ppi),
+                  QPointF(left + (Left() + Width()) / ppi, top + (Top() + Height()) / ppi));
+}
+
+void TZGraphicControl::PrintTo(TReportPage &report, double top, double left)
+{
+    report.DrawInto(InchRect(top, left), QSizeF(Width(), Height()), [this](QPainter &painter) { PaintObject(painter); });
+}
 void TZGraphicControl::PaintObject(QPainter &) {}
 
 void TZGraphicControl::paintEvent(QPaintEvent *)

@@ -99,8 +99,12 @@ public:
     virtual void ResetCounter();
     // The object's editor, run once right after a drawing tool created the object.
     virtual void EditAfterCreate() {}
-    // Prints the object on a report page whose label has its top-left corner at (left, top) inches.
+    // Prints the object on a report page whose label has its top-left corner at (left, top)
+    // inches. The base prints the object's own drawing routine stretched into its inch rectangle,
+    // so text stays text and lines stay lines.
     virtual void PrintTo(TReportPage &report, double top, double left);
+    // Where the object lies on the page, in inches, for a label whose corner is at (left, top).
+    QRectF InchRect(double top, double left) const;
 
     // A double-click calls this instead of opening the object menu when it is set.
     std::function<void(TZBasePanel *)> OnEditObject;

@@ -1,23 +1,12 @@
 #include "format/streamvalues.h"
 
+#include "platform/codepage.h"
+
 #include <cstring>
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64, "floats are stored as 80-bit extended values");
 
-namespace {
-
-QByteArray ToSingleByte(const QString &text)
-{
-    return text.toLatin1();
-}
-
-QString FromSingleByte(const char *bytes, qsizetype count)
-{
-    return QString::fromLatin1(bytes, count);
-}
-
-} // namespace
 
 // --- Writing
 
@@ -28,7 +17,7 @@ void TStreamWriter::AppendLE(quint32 value, int bytes)
 
 void TStreamWriter::WriteShortText(const QString &text)
 {
-    const QByteArray bytes = ToSingleByte(text).left(255);
+    const QByteArray bytes = ToCodePage(text).left(255);
     data_.append(char(bytes.size()));
     data_.append(bytes);
 }
@@ -57,7 +46,7 @@ void TStreamWriter::WriteFloat(long double value)
 
 void TStreamWriter::WriteString(const QString &text)
 {
-    const QByteArray bytes = ToSingleByte(text);
+    const QByteArray bytes = ToCodePage(text);
     if (bytes.size() <= 255) {
         WriteValueType(vaString);
         data_.append(char(bytes.size()));
@@ -150,7 +139,7 @@ void TStreamReader::ReadSignature()
 QString TStreamReader::ReadShortText()
 {
     const qsizetype length = TakeLE(1);
-    return FromSingleByte(Take(length), length);
+    return FromCodePage(Take(length), length);
 }
 
 qint32 TStreamReader::ReadInteger()
@@ -180,7 +169,7 @@ QString TStreamReader::ReadString()
     case vaLString: length = qsizetype(TakeLE(4)); break;
     default: throw TStreamError(StreamMessages::InvalidValue());
     }
-    return FromSingleByte(Take(length), length);
+    return FromCodePage(Take(length), length);
 }
 
 QString TStreamReader::ReadIdent()

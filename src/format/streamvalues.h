@@ -6,7 +6,7 @@
 
 // The tagged values of the object stream: label files, the template catalogue, the object
 // clipboard and the print hand-over file all consist of them. Numbers are little-endian; text is
-// single-byte (Latin-1).
+// single-byte (Windows-1252).
 enum TValueType : quint8 {
     vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaExtended = 5, vaString = 6, vaIdent = 7,
     vaFalse = 8, vaTrue = 9, vaBinary = 10, vaSet = 11, vaLString = 12, vaNil = 13, vaCollection = 14

@@ -4,6 +4,7 @@
 #include "layouts/layoutstream.h"
 
 #include <QFile>
+#include <cmath>
 
 namespace {
 // More positions than any sheet of labels holds; print preparation sizes its tables by this.
@@ -40,14 +41,19 @@ TTemplateFile ReadTemplateFile(const QString &path)
 
 QString LayoutProblem(const LabelLayout &l)
 {
+    // Written so that NaN fails every test.
     auto positive = [](double v) { return v > 0 && v < 1000; };
+    auto onPage = [](double v) { return v >= 0 && v <= 1000; };
     if (!positive(l.LabelHeight) || !positive(l.LabelWidth)) return QStringLiteral("the label has no size");
     if (l.NumberAcross < 1 || l.NumberDown < 1) return QStringLiteral("the sheet has no labels");
     if (qint64(l.NumberAcross) * l.NumberDown > kMostPositions) return QStringLiteral("the sheet has too many labels");
     if (!positive(l.PageWidth) || !positive(l.PageHeight)) return QStringLiteral("the page has no size");
     if ((l.NumberAcross > 1 && !positive(l.HorizontalPitch)) || (l.NumberDown > 1 && !positive(l.VerticalPitch)))
         return QStringLiteral("the labels have no pitch");
-    if (l.TopMargin < 0 || l.LeftMargin < 0 || l.TopMargin > 1000 || l.LeftMargin > 1000)
-        return QStringLiteral("the margins lie off the page");
+    if (!(l.HorizontalPitch > -1000 && l.HorizontalPitch < 1000 && l.VerticalPitch > -1000 && l.VerticalPitch < 1000))
+        return QStringLiteral("the labels have no pitch");
+    if (!onPage(l.TopMargin) || !onPage(l.LeftMargin)) return QStringLiteral("the margins lie off the page");
+    if (!(std::abs(l.HorizontalGutter) <= 1000 && std::abs(l.VerticalGutter) <= 1000))
+        return QStringLiteral("the gutters lie off the page");
     return QString();
 }

@@ -79,8 +79,8 @@ void TZLabelShapes::PrintTo(TReportPage &report, double top, double left)
     report.SetPen(ToQColor(pen_->Color()), TPen::ToQtStyle(pen_->Style()), pen_->Mode(),
                   -Trunc(pen_->Width() / ppi * 100));
     report.SetBrush(ToQColor(brush_->Color()), brush_->ToQBrush().style());
-    const double x1 = left + Left() / ppi, y1 = top + Top() / ppi;
-    const double x2 = left + (Left() + Width()) / ppi, y2 = top + (Top() + Height()) / ppi;
+    const QRectF inches = InchRect(top, left);
+    const double x1 = inches.left(), y1 = inches.top(), x2 = inches.right(), y2 = inches.bottom();
     if (IsRounded()) {
         const double corner = roundPerc_ * 0.01 * (Height() < Width() ? x2 - x1 : y2 - y1);
         report.RoundRect(x1, y1, x2, y2, corner, corner);

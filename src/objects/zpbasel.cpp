@@ -275,15 +275,6 @@ void TZBaseLabel::PaintObject(QPainter &painter)
     PaintOn(painter);
 }
 
-void TZBaseLabel::PrintTo(TReportPage &report, double top, double left)
-{
-    const double ppi = ScreenPixelsPerInch();
-    const QRectF target(QPointF(left + Left() / ppi, top + Top() / ppi),
-                        QPointF(left + (Left() + Width()) / ppi, top + (Top() + Height()) / ppi));
-    // The label's own drawing routine, stretched from its pixels into the inch rectangle.
-    report.DrawInto(target, QSizeF(Width(), Height()), [this](QPainter &painter) { PaintOn(painter); });
-}
-
 void TZBaseLabel::AutoGrow()
 {
     if (angle_ != 0) return;

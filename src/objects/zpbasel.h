@@ -104,7 +104,6 @@ public:
     void CheckBoundsChanged() override;
     void PopupOpening() override;
     void ApplyFont(const QFont &font) override;
-    void PrintTo(TReportPage &report, double top, double left) override;
 
 protected:
     void PaintObject(QPainter &painter) override;

@@ -31,7 +31,38 @@ QString &ChosenPrinter()
     static QString name;
     return name;
 }
+std::optional<TPrinterOptions> &ChosenOptions()
+{
+    static std::optional<TPrinterOptions> options;
+    return options;
+}
 } // namespace
+
+TPrinterOptions TPrinterOptions::From(const QPrinter &printer)
+{
+    return {printer.copyCount(), printer.collateCopies(), printer.duplex(), printer.colorMode(), printer.paperSource()};
+}
+
+void TPrinterOptions::ApplyTo(QPrinter &printer) const
+{
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    printer.setDuplex(duplex);
+    printer.setColorMode(colorMode);
+    printer.setPaperSource(paperSource);
+}
+
+void SetSelectedPrinter(const QString &name, const std::optional<TPrinterOptions> &options)
+{
+    ChosenPrinter() = name;
+    ChosenOptions() = options;
+}
+
+std::optional<TPrinterOptions> ChosenPrinterOptions(const QString &name)
+{
+    if (name != ChosenPrinter()) return std::nullopt;
+    return ChosenOptions();
+}
 
 QString SelectedPrinter()
 {
@@ -42,7 +73,7 @@ QString SelectedPrinter()
 
 void SetSelectedPrinter(const QString &name)
 {
-    ChosenPrinter() = name;
+    if (name != ChosenPrinter()) SetSelectedPrinter(name, std::nullopt);
 }
 
 QString PdfOutputName()

@@ -1,7 +1,9 @@
 #pragma once
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // The printers the program can print on: the system's print queues and, always last, the
 // built-in PDF output, so that a machine without a printer can still print labels to a file.
@@ -23,6 +25,23 @@ void SetPrinterListProvider(std::function<TPrinterList()> provider);
 // The printer print runs use: the one last chosen in the program, else the default destination.
 QString SelectedPrinter();
 void SetSelectedPrinter(const QString &name);
+
+// What the printer set-up dialog chose besides the printer; later jobs on that printer take them.
+struct TPrinterOptions
+{
+    int copies = 1;
+    bool collate = false;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+    QPrinter::ColorMode colorMode = QPrinter::Color;
+    QPrinter::PaperSource paperSource = QPrinter::Auto;
+
+    static TPrinterOptions From(const QPrinter &printer);
+    void ApplyTo(QPrinter &printer) const;
+};
+// Chooses the printer, with the options chosen for it (none: the printer's own defaults).
+void SetSelectedPrinter(const QString &name, const std::optional<TPrinterOptions> &options);
+// The options chosen for the named printer in the set-up dialog, if it was chosen there.
+std::optional<TPrinterOptions> ChosenPrinterOptions(const QString &name);
 
 // True when at least one printer exists and a default one is chosen. With report set it tells
 // the user what is missing.

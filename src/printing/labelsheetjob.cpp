@@ -3,13 +3,31 @@
 #include "design/zbasepnl.h"
 #include "printing/reportprinter.h"
 
-LabelLayout ApplyFineTuning(LabelLayout l, int topNudge, int leftNudge, int verticalSpacing, int horizontalSpacing)
+LabelLayout ApplyFineTuning(LabelLayout l, const TFineTuning &nudge)
 {
-    l.TopMargin += topNudge * 0.03125;
-    l.LeftMargin += leftNudge * 0.03125;
-    l.VerticalPitch += verticalSpacing * 0.03125;
-    l.HorizontalPitch += horizontalSpacing * 0.03125;
+    l.TopMargin += nudge.topMargin * 0.03125;
+    l.LeftMargin += nudge.leftMargin * 0.03125;
+    l.VerticalPitch += nudge.verticalSpacing * 0.03125;
+    l.HorizontalPitch += nudge.horizontalSpacing * 0.03125;
     return l;
+}
+
+TSheetJob MakeSheetJob(const LabelLayout &layout, const TFineTuning &nudge, QList<bool> selected, int sheets,
+                       bool preview)
+{
+    TSheetJob job;
+    job.layout = ApplyFineTuning(layout, nudge);
+    job.selected = std::move(selected);
+    job.sheets = preview ? 1 : qMax(1, sheets);
+    job.preview = preview;
+    return job;
+}
+
+void PrepareOutput(TReportPrinter &report, const LabelLayout &layout)
+{
+    const std::optional<TPaperSize> paper = FindPaperSize(layout.PaperSize);
+    if (paper) report.SetPaper(paper->paperNumber);
+    report.SetLandscape(paper && paper->landscape);
 }
 
 void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJob &job,

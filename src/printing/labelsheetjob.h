@@ -18,8 +18,24 @@ struct TSheetJob
     bool preview = false;
 };
 
-// The layout as printed: margins and pitches moved by the four offsets, in 1/32 inch.
-LabelLayout ApplyFineTuning(LabelLayout layout, int topNudge, int leftNudge, int verticalSpacing, int horizontalSpacing);
+// The printer's fine-tuning offsets, in 1/32 inch.
+struct TFineTuning
+{
+    qint32 topMargin = 0;
+    qint32 leftMargin = 0;
+    qint32 verticalSpacing = 0;
+    qint32 horizontalSpacing = 0;
+};
+
+// The layout as printed: margins and pitches moved by the four offsets.
+LabelLayout ApplyFineTuning(LabelLayout layout, const TFineTuning &nudge);
+
+// A run as the print dialog and tessaly-cli both set it up: the fine-tuned layout and the chosen
+// positions and sheets. A preview shows one sheet.
+TSheetJob MakeSheetJob(const LabelLayout &layout, const TFineTuning &nudge, QList<bool> selected, int sheets,
+                       bool preview);
+// Gives the output the paper and orientation of the layout's paper code.
+void PrepareOutput(TReportPrinter &report, const LabelLayout &layout);
 
 // Every selected position of every sheet gets the label: the sheet loop shared by the print
 // dialog and tessaly-cli. After each label the counters advance, the status line is updated and

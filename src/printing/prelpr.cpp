@@ -89,7 +89,7 @@ void TSheetPicture::mousePressEvent(QMouseEvent *event)
 
 // --- TLabelPrintPrep
 
-TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const QList<int> &fineTuning, QWidget *parent)
+TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const TFineTuning &fineTuning, QWidget *parent)
     : QDialog(parent), layout_(layout), fineTuning_(fineTuning)
 {
     setWindowTitle(QStringLiteral("Labels Print"));
@@ -189,20 +189,13 @@ bool TLabelPrintPrep::DoPrint(bool preview)
         pdfPath = *chosen;
     }
     const LabelLayout record = layout_.ToRecord();
-    TSheetJob job;
-    job.layout = ApplyFineTuning(record, fineTuning_.value(0), fineTuning_.value(1), fineTuning_.value(2),
-                                 fineTuning_.value(3));
-    job.selected = Selected;
-    job.sheets = qMax(1, sNumberOfPagesToPrint->value());
-    job.preview = preview;
+    const TSheetJob job = MakeSheetJob(record, fineTuning_, Selected, sNumberOfPagesToPrint->value(), preview);
 
     std::unique_ptr<TReportPrinter> output =
         preview ? std::make_unique<TReportPrinter>(TReportPrinter::TPreviewOutput{})
                 : std::make_unique<TReportPrinter>(printer, pdfPath);
     TReportPrinter &report = *output;
-    const std::optional<TPaperSize> paper = FindPaperSize(layout_.PaperSize);
-    if (paper) report.SetPaper(paper->paperNumber);
-    report.SetLandscape(layout_.PaperSize == QStringLiteral("LTRL") || layout_.PaperSize == QStringLiteral("A4L"));
+    PrepareOutput(report, record);
     LabelPanel->SetPrinting(true);
     LabelPanel->SetPreviewing(preview);
     LabelPanel->ResetAllCounters();

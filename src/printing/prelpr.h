@@ -1,5 +1,6 @@
 #pragma once
 #include "layouts/labellayout.h"
+#include "printing/labelsheetjob.h"
 
 #include <QDialog>
 
@@ -36,7 +37,7 @@ class TLabelPrintPrep : public QDialog
 {
     Q_OBJECT
 public:
-    TLabelPrintPrep(const TLayoutFields &layout, const QList<int> &fineTuning, QWidget *parent = nullptr);
+    TLabelPrintPrep(const TLayoutFields &layout, const TFineTuning &fineTuning, QWidget *parent = nullptr);
 
     TZTessalyPanel32 *LabelPanel; // hidden: the copy that is printed
     TSheetPicture *PaintBox1;
@@ -55,5 +56,5 @@ protected:
 
 private:
     TLayoutFields layout_;
-    QList<int> fineTuning_;
+    TFineTuning fineTuning_;
 };

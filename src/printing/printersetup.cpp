@@ -12,11 +12,13 @@ bool ShowPrinterSetup(QWidget *parent)
     const QString selected = SelectedPrinter();
     if (selected == PdfOutputName()) printer.setOutputFormat(QPrinter::PdfFormat);
     else printer.setPrinterName(selected);
+    if (const std::optional<TPrinterOptions> options = ChosenPrinterOptions(selected)) options->ApplyTo(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (ExecDialog(dialog) != QDialog::Accepted) return false;
-    SetSelectedPrinter(printer.outputFormat() == QPrinter::PdfFormat ? PdfOutputName() : printer.printerName());
+    SetSelectedPrinter(printer.outputFormat() == QPrinter::PdfFormat ? PdfOutputName() : printer.printerName(),
+                       TPrinterOptions::From(printer));
     return true;
 }

@@ -51,6 +51,17 @@ int TReportPage::PenWidthDots(int width) const
     if (width >= 0) return width;
     return RoundHalfEven(-width / 100.0 * dpiX_);
 }
+TReportPage::TStateScope::TStateScope(TReportPage &page) : page_(page), textColor_(page.textColor_)
+{
+    page_.painter_.save();
+}
+
+TReportPage::TStateScope::~TStateScope()
+{
+    page_.painter_.restore();
+    page_.textColor_ = textColor_;
+    page_.recordingPath_ = false;
+}
 
 void TReportPage::SetPen(const QColor &color, Qt::PenStyle style, TPen::TPenMode mode, int width)
 {

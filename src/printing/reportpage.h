@@ -22,6 +22,21 @@ public:
     // margins in inches.
     TReportPage(QPainter &painter, double dpiX, double dpiY, QPointF printableOffset = {});
 
+    // Keeps the page's drawing state (pen, brush, font, mode, clip, text colour) for its lifetime,
+    // so that what one object sets never reaches the next.
+    class TStateScope
+    {
+    public:
+        explicit TStateScope(TReportPage &page);
+        ~TStateScope();
+        TStateScope(const TStateScope &) = delete;
+        TStateScope &operator=(const TStateScope &) = delete;
+
+    private:
+        TReportPage &page_;
+        QColor textColor_;
+    };
+
     double XDPI() const { return dpiX_; }
     double YDPI() const { return dpiY_; }
     double OffsetLeft() const { return offset_.x(); }

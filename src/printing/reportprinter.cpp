@@ -16,6 +16,7 @@ TReportPrinter::TReportPrinter(const QString &printerName, const QString &pdfPat
     } else {
         printer_->setPrinterName(printerName);
     }
+    if (const std::optional<TPrinterOptions> options = ChosenPrinterOptions(printerName)) options->ApplyTo(*printer_);
     // Coordinates start at the sheet's physical corner.
     printer_->setFullPage(true);
     printer_->setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -83,6 +84,7 @@ void TReportPrinter::BeginDocument()
         StartPicturePage();
         return;
     }
+    printer_->setDocName(Title); // the job's name in the spooler, the PDF's title
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();

@@ -30,7 +30,8 @@ public:
     explicit TReportPrinter(TPreviewOutput preview);
     ~TReportPrinter();
 
-    QString Title = QStringLiteral("Corvane");
+    QString Title = QStringLiteral("Corvane"); // the document's name
+    const QPrinter &Device() const { return *printer_; }
     // Standard paper by its number (1 Letter, 9 A4, 11 A5); other numbers leave the paper alone.
     void SetPaper(int paperNumber);
     void SetLandscape(bool landscape);

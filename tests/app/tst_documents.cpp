@@ -247,6 +247,24 @@ private slots:
         QVERIFY(mru->Files().isEmpty());
     }
 
+    void aRecentFileStaysWhenItsOpenIsStopped()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        chosenFile = Path(QStringLiteral("kept.qx"));
+        QVERIFY(window->mnuSaveAsClick());
+        window->CancelButtonClick(); // no question answered: nothing cancelled
+        window->CurrentFileName.clear();
+        AddShape(QRect(60, 10, 40, 30)); // an untitled design with changes
+        chosenFile.reset();              // and the save dialog is left without saving
+        answers = {true};
+        QMenu *file = window->findChild<QMenu *>(QStringLiteral("File1"));
+        file->actions().last()->trigger();
+        QTRY_VERIFY(messages.contains(QStringLiteral("Save:Save changes?")));
+        QCOMPARE(window->MRUList()->Files(), QStringList{Path(QStringLiteral("kept.qx"))});
+        QCOMPARE(file->actions().last()->text(), QStringLiteral("&1 ") + Path(QStringLiteral("kept.qx")));
+        QCOMPARE(window->LabelPanel->Objects().size(), 2);
+    }
+
     void aStartWhoseLastFileWasDeletedBeginsEmpty()
     {
         AddShape(QRect(10, 10, 40, 30));

@@ -144,9 +144,16 @@ private slots:
         QCOMPARE(panel->Objects().last(), object);
         trigger(QStringLiteral("Send To Back"));
         QCOMPARE(panel->Objects().first(), object);
+        // Delete clicked in the object's own open menu: the object goes once the click is over.
         QPointer<TTestObject> gone = object;
-        trigger(QStringLiteral("Delete"));
-        QVERIFY(!gone);
+        QMenu *menu = object->ObjectMenu();
+        QAction *deleteItem = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Delete")) deleteItem = a;
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(deleteItem).center());
+        QTRY_VERIFY(!gone);
         QCOMPARE(panel->Objects(), QList<TZGraphicControl *>{other});
     }
 

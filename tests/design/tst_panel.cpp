@@ -218,14 +218,19 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
-    void theClipboardFilesGoWithThePanel()
+    void theClipboardFilesGoWithThePanelThatOwnsThem()
     {
+        TZTessalyPanel32 *other = new TZTessalyPanel32;
+        panel->SetOwnsScratchFiles(true);
         QFile clip(panel->ClipboardFile()), temp(panel->TempFile());
         QVERIFY(clip.open(QIODevice::WriteOnly));
         QVERIFY(temp.open(QIODevice::WriteOnly));
         clip.close();
         temp.close();
         QCOMPARE(panel->ClipboardFile(), dir.filePath(QStringLiteral("Clipbrd.tmp")));
+        delete other; // a second panel leaves them alone
+        QVERIFY(QFile::exists(clip.fileName()));
+        QVERIFY(QFile::exists(temp.fileName()));
         delete panel;
         panel = nullptr;
         QVERIFY(!QFile::exists(clip.fileName()));

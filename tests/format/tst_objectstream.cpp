@@ -113,6 +113,51 @@ private slots:
         QCOMPARE(double(integerAsFloat.ReadFloat()), 1.0);
     }
 
+    void textIsStoredInWindows1252_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("euro and quotes") << QStringLiteral("€ „x“ ‘y’ …") << Hex("80208478932091799220" "85");
+        QTest::newRow("the rest of 0x80-0x9F")
+            << QStringLiteral("‚ƒ†‡ˆ‰Š‹ŒŽ•–—˜™š›œžŸ") << Hex("828386878889" "8a8b8c8e95969798999a9b9c9e9f");
+        QTest::newRow("undefined bytes are C1 controls")
+            << QStringLiteral("\u0081\u008d\u008f\u0090\u009d") << Hex("818d8f909d");
+        QTest::newRow("Latin-1 letters") << QStringLiteral("Zoë ß ÿ") << Hex("5a6feb20df20ff");
+        QTest::newRow("outside the page") << QStringLiteral("a中\u0080😀") << Hex("613f3f3f");
+    }
+    void textIsStoredInWindows1252()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        const QByteArray written = Bytes([&](TStreamWriter &w) { w.WriteString(text); });
+        QCOMPARE(written, char(vaString) + QByteArray(1, char(bytes.size())) + bytes);
+        if (!bytes.contains('?')) {
+            TStreamReader reader(written);
+            QCOMPARE(reader.ReadString(), text);
+        }
+    }
+
+    void everyByteOfACaptionSurvivesReadAndSave()
+    {
+        QByteArray all;
+        for (int b = 1; b < 256; ++b) all.append(char(b));
+        const QByteArray file = Hex("01") + Record("TZPLabel", "\x07" "Caption" + Hex("0cff000000") + all) +
+                                Hex("00") + TZLabelObjectFiler::LabelFileBytes({}, DefaultLayout().ToRecord()).mid(2);
+        const QString path = dir.filePath("every-byte.qx");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        LabelLayout layout;
+        TZLabelObjectFiler().LoadFromFile(owner, *panel, layout, path);
+        QCOMPARE(panel->Objects().size(), 1);
+        const QString resaved = dir.filePath("resaved.qx");
+        TZLabelObjectFiler().SaveToFile(*panel, resaved, layout);
+        QFile in(resaved);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(in.readAll().contains(Hex("06ff") + all)); // 255 bytes: the short form
+    }
+
     void theWorkedEllipseRecordIs113Bytes()
     {
         auto *ellipse = Add<TZLabelShapes>(QRect(21, 20, 100, 50));

@@ -201,6 +201,40 @@ private slots:
         QCOMPARE(prep.PrinterCombo->currentText(), SelectedPrinter());
     }
 
+    void printingLeavesTheObjectClipboardAlone()
+    {
+        TQXMainScreen window;
+        window.FormActivate();
+        auto *label = new TZPLabel;
+        label->Loaded();
+        window.LabelPanel->AddObject(label, QRect(10, 10, 142, 33));
+        window.LabelPanel->Handle()->SelectObject(label);
+        window.LabelPanel->SelectionCommand(TZBasePanel::CutCommand);
+        QVERIFY(window.LabelPanel->Objects().isEmpty());
+        SetDialogDriver([](QDialog &dialog) { dialog.reject(); });
+        window.mnuPrintClick();
+        window.LabelPanel->SelectionCommand(TZBasePanel::PasteCommand);
+        QCOMPARE(window.LabelPanel->Objects().size(), 1);
+    }
+
+    void aDamagedLayoutIsRefusedBeforePrinting()
+    {
+        TQXMainScreen window;
+        window.FormActivate();
+        window.Layout.NumberAcross = 100000;
+        window.Layout.NumberDown = 100000; // their product overflows 32 bits
+        bool prepShown = false;
+        SetDialogDriver([&](QDialog &dialog) {
+            prepShown = true;
+            dialog.reject();
+        });
+        window.mnuPrintClick();
+        QVERIFY(!prepShown);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.last().contains(QStringLiteral("cannot be printed: the sheet has too many labels")),
+                 qPrintable(messages.last()));
+    }
+
     void handOverFilesTakeTheFirstFreeNumber()
     {
         TQXMainScreen window;

@@ -1,5 +1,7 @@
 #include "design/testobject.h"
 #include "design/zqxpanel32.h"
+#include "objects/zlshapes.h"
+#include "objects/zplabel.h"
 #include "platform/programfolder.h"
 #include "printing/reportpage.h"
 
@@ -67,6 +69,34 @@ private slots:
         QCOMPARE(QColor(sheet.pixel(355, 150)), QColor(Qt::white));
         QCOMPARE(QColor(sheet.pixel(300, 120)), QColor(Qt::white));
         QCOMPARE(QColor(sheet.pixel(250, 150)), QColor(Qt::black)); // the 2/100 in outline
+    }
+
+    void aPenModeStaysWithItsObject()
+    {
+        // An XOR outline first, then a text label: the label's black text must not be XOR-ed away.
+        TZTessalyPanel32 panel;
+        panel.resize(254, 96);
+        auto *shape = new TZLabelShapes;
+        shape->Loaded();
+        panel.AddObject(shape, QRect(5, 5, 30, 30));
+        shape->Pen()->SetMode(TPen::pmXor);
+        shape->SetTransparent(true);
+        auto *label = new TZPLabel;
+        label->Loaded();
+        panel.AddObject(label, QRect(96, 24, 142, 33));
+        label->SetCaption(QStringLiteral("MMMM"));
+
+        QImage sheet(850, 1100, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        {
+            QPainter painter(&sheet);
+            TReportPage page(painter, 100, 100);
+            panel.PrintAll(page, 0, 0);
+        }
+        int dark = 0;
+        for (int y = 25; y < 60; ++y)
+            for (int x = 100; x < 240; ++x) dark += qGray(sheet.pixel(x, y)) < 100;
+        QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
     }
 
     void pdfOutputKeepsTextAsTextAtItsPlace()

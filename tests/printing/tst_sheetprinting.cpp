@@ -111,7 +111,7 @@ private slots:
         QFETCH(double, dyLast);
         const LabelLayout layout = DefaultLayout().ToRecord();
         const TWord plain = Words(Print(AllOf(layout)), QStringLiteral("Mark")).last();
-        const TWord moved = Words(Print(AllOf(ApplyFineTuning(layout, nudge[0], nudge[1], nudge[2], nudge[3]))),
+        const TWord moved = Words(Print(AllOf(ApplyFineTuning(layout, {nudge[0], nudge[1], nudge[2], nudge[3]}))),
                                   QStringLiteral("Mark")).last();
         QVERIFY(qAbs((moved.x - plain.x) - dxLast) < 0.01);
         QVERIFY(qAbs((moved.y - plain.y) - dyLast) < 0.01);
@@ -133,6 +133,37 @@ private slots:
         TSheetJob job = AllOf(DefaultLayout().ToRecord(), 5);
         job.preview = true;
         QCOMPARE(Words(Print(job), QStringLiteral("Mark")).size(), 30);
+    }
+
+    void theOutputTakesThePaperOfTheLayout_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("Letter") << QStringLiteral("LTR") << int(QPageSize::Letter) << false;
+        QTest::newRow("Letter landscape") << QStringLiteral("LTRL") << int(QPageSize::Letter) << true;
+        QTest::newRow("A4 landscape") << QStringLiteral("A4L") << int(QPageSize::A4) << true;
+        QTest::newRow("A5") << QStringLiteral("A5") << int(QPageSize::A5) << false;
+    }
+    void theOutputTakesThePaperOfTheLayout()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, paper);
+        QFETCH(bool, landscape);
+        LabelLayout layout = DefaultLayout().ToRecord();
+        layout.PaperSize = code;
+        TReportPrinter report(PdfOutputName(), dir.filePath(QStringLiteral("paper.pdf")));
+        PrepareOutput(report, layout);
+        QCOMPARE(int(report.Device().pageLayout().pageSize().id()), paper);
+        QCOMPARE(report.Device().pageLayout().orientation() == QPageLayout::Landscape, landscape);
+    }
+
+    void theDocumentIsNamedForTheSpooler()
+    {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {Print(AllOf(DefaultLayout().ToRecord()))});
+        QVERIFY(info.waitForFinished());
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Title: +Corvane"))));
     }
 
     void closingMessages()
