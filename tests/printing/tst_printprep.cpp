@@ -9,6 +9,7 @@
 #include "printing/filepreview.h"
 #include "printing/prevue.h"
 #include "printing/printlbl.h"
+#include "printing/reportprinter.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -190,15 +191,23 @@ private slots:
         SetSelectedPrinter(PdfOutputName());
         bool shown = false;
         SetDialogDriver([&](QDialog &dialog) {
-            shown = qobject_cast<QPrintDialog *>(&dialog) != nullptr;
+            auto *setup = qobject_cast<QPrintDialog *>(&dialog);
+            shown = setup != nullptr;
+            if (setup) { // the dialog's own controls
+                setup->findChild<QSpinBox *>(QStringLiteral("copies"))->setValue(3);
+            }
             dialog.accept();
         });
         window.mnuPrintSetupClick();
         QVERIFY(shown);
-        // Whatever the dialog chose is what later runs use.
+        // Whatever the dialog chose is what later runs use, options and all.
         QVERIFY(InstalledPrinters().names.contains(SelectedPrinter()));
         TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
         QCOMPARE(prep.PrinterCombo->currentText(), SelectedPrinter());
+        TReportPrinter job(SelectedPrinter(), dir->filePath(QStringLiteral("job.pdf")));
+        QCOMPARE(job.Device().copyCount(), 3);
+        SetSelectedPrinter(QStringLiteral("another printer"));
+        QVERIFY(!ChosenPrinterOptions(QStringLiteral("another printer")));
     }
 
     void printingLeavesTheObjectClipboardAlone()
