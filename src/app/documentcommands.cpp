@@ -106,8 +106,10 @@ void TQXMainScreen::SaveButtonClick()
 
 void TQXMainScreen::StoreRecentFiles()
 {
-    TProfileFile ini(PreferencesPath());
-    mruList_->Store(ini);
+    RunCommand([this] {
+        TProfileFile ini(PreferencesPath());
+        mruList_->Store(ini);
+    });
 }
 
 // Asks for an existing label file; anything but a .qx file is refused with a message.
@@ -153,16 +155,9 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
         LabelPanel->AttachAllObjects();
     }
     if (readWhole) {
-        try {
-            CurrentFileName = path;
-            mruList_->Add(path);
-            StoreRecentFiles();
-        } catch (const TProfileWriteError &) {
-            LabelPanel->ClearAllObjects();
-            LoadDefaultTemplateValues();
-            CurrentFileName.clear();
-            ShowInfo(unableToOpen);
-        }
+        CurrentFileName = path;
+        mruList_->Add(path);
+        StoreRecentFiles();
     } else {
         // What could be read stays on screen as an untitled design; the file is left as it is,
         // so a later Save cannot overwrite it with less.

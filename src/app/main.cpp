@@ -1,22 +1,24 @@
 #include "app/preferences.h"
 #include "app/qxmainscreen.h"
 #include "app/version.h"
+#include "platform/application.h"
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
+    // The name comes first: the per-user folder that stands in for a read-only program folder
+    // is named after it, and the migration below must look where later reads and writes go.
+    QApplication::setApplicationName(kProgramTitle);
+    QApplication::setApplicationVersion(kProgramVersion);
 
     // A second start brings the running copy to the front and ends.
     TJustOne guard(TJustOne::DefaultName());
     if (!guard.Acquire()) return 0;
 
     MigrateOldPreferences(WritableFolder());
-    QApplication::setApplicationName(kProgramTitle);
-    QApplication::setApplicationVersion(kProgramVersion);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TQXMainScreen mainScreen;

@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "layouts/stockart.h"
 #include "objects/objectkinds.h"
+#include "platform/canvasobjects.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "printing/printft.h"
@@ -337,7 +338,7 @@ void TQXMainScreen::BuildMenus()
 void TQXMainScreen::FormActivate()
 {
     if (!Busy) return;
-    RestorePlacement(this);
+    RunCommand([this] { RestorePlacement(this); }); // an unwritable QX.INI does not stop the start
     show();
     QCoreApplication::processEvents();
 
@@ -438,7 +439,7 @@ void TQXMainScreen::DoDrawArt()
 void TQXMainScreen::SetDefaultFontCaption()
 {
     const QFont font = LabelPanel->font();
-    QString text = QStringLiteral("%1, %2 pt ").arg(font.family()).arg(font.pointSize());
+    QString text = QStringLiteral("%1, %2 pt ").arg(FamilyName(font)).arg(font.pointSize());
     if (font.bold()) text += QStringLiteral(", bold");
     if (font.italic()) text += QStringLiteral(", italic");
     mnuDefaultFont->setText(QStringLiteral("Default Font: ") + text);
@@ -460,18 +461,16 @@ void TQXMainScreen::LoadPreferences()
 void TQXMainScreen::SavePreferences()
 {
     const QFont font = LabelPanel->font();
-    Preferences.FontName = font.family();
+    Preferences.FontName = FamilyName(font);
     Preferences.FontSize = font.pointSize();
     Preferences.Bold = font.bold();
     Preferences.Italic = font.italic();
     Preferences.Underline = font.underline();
     Preferences.ShowHints = mnushowHints->isChecked();
-    TProfileFile ini(PreferencesPath());
-    try {
+    RunCommand([this] {
+        TProfileFile ini(PreferencesPath());
         Preferences.Save(ini);
-    } catch (const TProfileWriteError &error) {
-        ShowError(QString::fromStdString(error.what()));
-    }
+    });
 }
 
 void TQXMainScreen::ShowZoomCaption()
@@ -563,11 +562,7 @@ void TQXMainScreen::closeEvent(QCloseEvent *event)
     }
     closeConfirmed_ = false;
     SavePreferences();
-    try {
-        SavePlacement(this);
-    } catch (const TProfileWriteError &error) {
-        ShowError(QString::fromStdString(error.what()));
-    }
+    RunCommand([this] { SavePlacement(this); });
     event->accept();
 }
 

@@ -211,5 +211,25 @@ bool TUserEditLabelLayout::ValidLabel()
             return false;
         }
     }
-    return true;
+    return LabelsFitOrKept();
+}
+
+bool TUserEditLabelLayout::LabelsFitOrKept()
+{
+    // Labels that run off the paper waste label stock; the user may still have unusual stock.
+    const long double across = LeftMargin + (NumberAcross - 1) * (long double)HorizontalPitch + LabelWidth;
+    const long double down = TopMargin + (NumberDown - 1) * (long double)VerticalPitch + LabelHeight;
+    constexpr long double slack = 0.001L; // single-precision fields
+    const bool millimetres = MMButton->isChecked();
+    auto length = [millimetres](long double inches) {
+        return millimetres ? QStringLiteral("%1 mm").arg(double(inches * 25.4L), 0, 'f', 1)
+                           : QStringLiteral("%1 in").arg(double(inches), 0, 'f', 3);
+    };
+    QString problem;
+    if (across > PageWidth + slack)
+        problem = QStringLiteral("The labels need %1 across but the paper is %2 wide.").arg(length(across), length(PageWidth));
+    else if (down > PageHeight + slack)
+        problem = QStringLiteral("The labels need %1 down but the paper is %2 high.").arg(length(down), length(PageHeight));
+    if (problem.isEmpty()) return true;
+    return AskYesNo(problem + QStringLiteral("\rKeep this layout anyway?"), QStringLiteral("CONFIRM"));
 }

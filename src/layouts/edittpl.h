@@ -49,6 +49,8 @@ public:
 
     // The checks on the working layout; shows the first failure and returns false.
     bool ValidLabel();
+    // True when the labels fit on the paper, or the user keeps a layout that runs off it.
+    bool LabelsFitOrKept();
     void OkButtonClick();
 
 protected:

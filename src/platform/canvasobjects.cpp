@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QRegularExpression>
 
 const QList<QPair<QString, qint32>> &ColorIdentifiers()
 {
@@ -132,10 +133,17 @@ void TFont::Assign(const TFont &other)
     emit Changed();
 }
 
+QString FamilyName(const QFont &font)
+{
+    // Where several foundries make a family, Qt names it "Family [foundry]".
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    return font.family().remove(foundry);
+}
+
 void TFont::AssignQFont(const QFont &font)
 {
     const QSignalBlocker quiet(this);
-    SetName(font.family());
+    SetName(FamilyName(font));
     if (font.pointSize() > 0) SetSize(font.pointSize());
     else if (font.pixelSize() > 0) SetHeight(-font.pixelSize());
     TFontStyles style;

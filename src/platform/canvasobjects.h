@@ -46,6 +46,9 @@ struct TCursor
 };
 Q_DECLARE_METATYPE(TCursor)
 
+// The family of a font as other machines know it: Qt's display name without its foundry.
+QString FamilyName(const QFont &font);
+
 class TFont : public QObject
 {
     Q_OBJECT

@@ -50,3 +50,16 @@ void ShowError(const QString &text)
     }
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), DisplayText(text));
 }
+
+bool RunCommand(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception &error) {
+        ShowError(QString::fromStdString(error.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("An unexpected error ended the command"));
+    }
+    return false;
+}

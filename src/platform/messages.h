@@ -9,6 +9,10 @@ bool AskYesNo(const QString &text, const QString &caption);
 // An error that ended a command (a file that could not be written and the like).
 void ShowError(const QString &text);
 
+// Runs one step of a user command as its boundary: an error that ends the step (an exception)
+// reaches the user once through ShowError, and the program goes on. False when it failed.
+bool RunCommand(const std::function<void()> &step);
+
 struct TMessageResponder
 {
     std::function<void(const QString &text)> info;

@@ -1,5 +1,7 @@
 #include "printing/prevue.h"
 
+#include "platform/messages.h"
+
 #include "platform/numeric.h"
 #include "platform/placement.h"
 #include "printing/filepreview.h"
@@ -68,7 +70,7 @@ void TPreviewForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!firstActivation_) return;
     firstActivation_ = false;
-    RestorePlacement(this);
+    RunCommand([this] { RestorePlacement(this); });
     if (ZoomRequest == 1) FilePreview1->SetZoomFactor(FilePreview1->ZoomPageFactor());
     else if (ZoomRequest == 2) FilePreview1->SetZoomFactor(FilePreview1->ZoomPageWidthFactor());
     else FilePreview1->SetZoomFactor(ZoomRequest);
@@ -107,6 +109,6 @@ void TPreviewForm::keyPressEvent(QKeyEvent *event)
 
 void TPreviewForm::done(int result)
 {
-    SavePlacement(this);
+    RunCommand([this] { SavePlacement(this); });
     QDialog::done(result);
 }

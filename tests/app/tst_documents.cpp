@@ -6,6 +6,7 @@
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -245,6 +246,34 @@ private slots:
         QTRY_VERIFY(!messages.isEmpty());
         QCOMPARE(messages.last(), Path(QStringLiteral("gone.qx")) + QStringLiteral(" no longer exists"));
         QVERIFY(mru->Files().isEmpty());
+    }
+
+    void anUnwritablePreferencesFileIsReportedOncePerCommand()
+    {
+        window.reset();
+        // A folder where QX.INI should be: nobody, root included, can write the file.
+        QFile::remove(PreferencesPath());
+        QVERIFY(QDir().mkpath(PreferencesPath()));
+        const QString unable = QStringLiteral("Unable to write to ") + PreferencesPath();
+        messages.clear();
+        Start();
+        QCOMPARE(messages, QStringList{unable}); // the placement written back at the first activation
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->LabelPanel->size(), QSize(254, 96));
+
+        AddShape(QRect(10, 10, 40, 30));
+        chosenFile = Path(QStringLiteral("saved anyway.qx"));
+        QVERIFY(window->mnuSaveAsClick());
+        QVERIFY(QFile::exists(*chosenFile));
+        QCOMPARE(window->CurrentFileName, *chosenFile);
+        QCOMPARE(messages.count(unable), 2); // the recent files could not be stored
+
+        messages.clear();
+        window->OpenLabelFile(*chosenFile);
+        QCOMPARE(messages, QStringList{unable});
+        QCOMPARE(window->LabelPanel->Objects().size(), 1); // the design is open all the same
+        QCOMPARE(window->CurrentFileName, *chosenFile);
+        QDir(PreferencesPath()).removeRecursively();
     }
 
     void aRecentFileStaysWhenItsOpenIsStopped()

@@ -21,6 +21,7 @@ class TestTemplates : public QObject
 
     std::unique_ptr<QTemporaryDir> dir;
     QStringList messages;
+    QList<bool> answers; // to the next questions, in turn
 
     static LabelLayout Template(const QString &name, const QString &category, const QString &printer,
                                 const QString &paper)
@@ -59,7 +60,12 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         OverrideProgramFolder(dir->path());
         messages.clear();
-        SetMessageResponder({[this](const QString &t) { messages << t; }, {}, {}});
+        SetMessageResponder({[this](const QString &t) { messages << t; },
+                             [this](const QString &t, const QString &c) {
+                                 messages << c + u':' + t;
+                                 return answers.isEmpty() ? false : answers.takeFirst();
+                             },
+                             {}});
         WriteCatalogue({Template(QStringLiteral("Avery 5160 Address"), QStringLiteral("ADDRESS/SHIPPING LABELS"), "LJ", "LTR"),
                         Template(QStringLiteral("Avery 5161 Address"), QStringLiteral("ADDRESS LABELS"), "LJ", "LTR"),
                         Template(QStringLiteral("Avery 8160 Address"), QStringLiteral("ADDRESS LABELS"), "IJ", "LTR"),
@@ -248,6 +254,44 @@ private slots:
         QVERIFY(!messages.isEmpty());
         QCOMPARE(messages.last(), QStringLiteral("Horizontal Pitch must be at least = Label Width"));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void labelsOffThePaperAreKeptOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<bool>("millimetres");
+        QTest::addColumn<int>("across");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QString>("question"); // empty: the layout fits, nothing is asked
+        QTest::newRow("3 across at 80 mm on Letter")
+            << true << 3 << 80.0 << QStringLiteral("The labels need 240.0 mm across but the paper is 215.9 mm wide.");
+        QTest::newRow("300 mm wide")
+            << true << 1 << 300.0 << QStringLiteral("The labels need 300.0 mm across but the paper is 215.9 mm wide.");
+        QTest::newRow("the default layout fits") << false << 3 << 2.65 << QString();
+    }
+    void labelsOffThePaperAreKeptOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(bool, millimetres);
+        QFETCH(int, across);
+        QFETCH(double, width);
+        QFETCH(QString, question);
+        for (const bool keep : {false, true}) {
+            TUserEditLabelLayout dialog;
+            dialog.MMButton->setChecked(millimetres);
+            dialog.show();
+            dialog.enbracross->setValue(across);
+            dialog.elblwidth->setValue(width);
+            emit dialog.elblwidth->editingFinished(); // the pitch follows the width
+            messages.clear();
+            answers = {keep};
+            dialog.OkButtonClick();
+            if (question.isEmpty()) {
+                QVERIFY(messages.isEmpty());
+                QCOMPARE(dialog.result(), int(QDialog::Accepted));
+                continue;
+            }
+            QCOMPARE(messages, QStringList{QStringLiteral("CONFIRM:") + question + QStringLiteral("\rKeep this layout anyway?")});
+            QCOMPARE(dialog.result(), int(keep ? QDialog::Accepted : QDialog::Rejected));
+        }
     }
 
     void leavingTheWidthRaisesThePitch()

@@ -218,6 +218,23 @@ private slots:
         QCOMPARE(label->Font()->Name(), QStringLiteral("No Such Font Anywhere"));
     }
 
+    void aChosenFontIsStoredByItsFamilyAlone_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("with its foundry") << QStringLiteral("Nimbus Sans [urw]") << QStringLiteral("Nimbus Sans");
+        QTest::newRow("plain") << QStringLiteral("Liberation Serif") << QStringLiteral("Liberation Serif");
+    }
+    void aChosenFontIsStoredByItsFamilyAlone()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, stored);
+        QFont font;
+        font.setFamily(chosen);
+        label->ApplyFont(font);
+        QCOMPARE(label->Font()->Name(), stored);
+    }
+
     void theMenuOffersTheTextCommands()
     {
         QStringList captions;
