@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "platform/preferences.h"
 #include "app/qxmainscreen.h"
 #include "app/version.h"
 #include "platform/application.h"

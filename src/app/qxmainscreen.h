@@ -1,5 +1,5 @@
 #pragma once
-#include "app/preferences.h"
+#include "platform/preferences.h"
 #include "design/zqxpanel32.h"
 #include "layouts/labellayout.h"
 

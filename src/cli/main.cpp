@@ -5,7 +5,8 @@
 #include "layouts/layoutstream.h"
 #include "layouts/templatefile.h"
 #include "objects/objectkinds.h"
-#include "app/preferences.h"
+#include "platform/preferences.h"
+#include "platform/preferences.h"
 #include "platform/printers.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
@@ -19,6 +20,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <variant>
 
 namespace {
 
@@ -38,6 +40,13 @@ int Usage()
 {
     std::fputs(kUsage, stderr);
     return kUsageError;
+}
+
+// The tool reports its own errors; Qt's warnings (a painter that could not begin on an output
+// that cannot be written, the session's environment) would only repeat them in other words.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 int Fail(const QString &message)
@@ -142,8 +151,8 @@ struct TPrintRequest
     std::optional<QList<int>> nudge; // top, left, vertical, horizontal in 1/32 inch
 };
 
-// "1,5-8,30": 1-based positions, counted row by row across the sheet.
-std::optional<QList<bool>> ParsePositions(const QString &list, int count)
+// "1,5-8,30": 1-based positions, counted row by row across the sheet. An error says what is wrong.
+std::variant<QList<bool>, QString> ParsePositions(const QString &list, int count)
 {
     QList<bool> selected(count, list.isEmpty());
     if (list.isEmpty()) return selected;
@@ -152,7 +161,11 @@ std::optional<QList<bool>> ParsePositions(const QString &list, int count)
         bool ok1 = false, ok2 = true;
         const int first = ends[0].trimmed().toInt(&ok1);
         const int last = ends.size() == 2 ? ends[1].trimmed().toInt(&ok2) : first;
-        if (ends.size() > 2 || !ok1 || !ok2 || first < 1 || last > count || first > last) return std::nullopt;
+        if (ends.size() > 2 || !ok1 || !ok2)
+            return QStringLiteral("\"%1\" is not a position or a range of positions").arg(part);
+        for (const int p : {first, last})
+            if (p < 1 || p > count) return QStringLiteral("position %1 is not on the sheet (1-%2)").arg(p).arg(count);
+        if (first > last) return QStringLiteral("the range %1 runs backwards").arg(part);
         for (int p = first; p <= last; ++p) selected[p - 1] = true;
     }
     return selected;
@@ -193,11 +206,15 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
     const LabelLayout &layout = design.layout;
     if (const QString problem = LayoutProblem(layout); !problem.isEmpty())
         return Fail(QStringLiteral("Cannot print %1: %2").arg(request.file, problem));
-    const std::optional<QList<bool>> selected = ParsePositions(request.positions, layout.LabelsPerPage());
-    if (!selected) return Usage();
+    const auto selected = ParsePositions(request.positions, layout.LabelsPerPage());
+    if (const QString *problem = std::get_if<QString>(&selected)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return kUsageError;
+    }
     const QList<int> nudge = request.nudge.value_or(QList<int>{preferences.TopMarginNudge, preferences.LeftMarginNudge,
                                                                preferences.VerticalSpacing, preferences.HorizontalSpacing});
-    const TSheetJob job = MakeSheetJob(layout, {nudge[0], nudge[1], nudge[2], nudge[3]}, *selected, request.sheets, false);
+    const TSheetJob job = MakeSheetJob(layout, {nudge[0], nudge[1], nudge[2], nudge[3]}, std::get<QList<bool>>(selected),
+                                      request.sheets, false);
     if (!request.printer.isEmpty() && !InstalledPrinters().names.contains(request.printer))
         return Fail(QStringLiteral("No printer named %1").arg(request.printer));
     TReportPrinter report(request.pdf.isEmpty() ? request.printer : PdfOutputName(), request.pdf);
@@ -227,6 +244,7 @@ int main(int argc, char *argv[])
 {
     // No window is shown; the offscreen platform serves wherever no display is.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
     QApplication app(argc, argv);
     const QString catalogue = ProgramFolder() + QStringLiteral("QXTPL.dat");
     TPreferences preferences; // the fine-tuning offsets of the program's own preferences
@@ -238,6 +256,10 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) return Usage();
     const QString command = args[0];
+    if (args.size() == 1 && (command == QStringLiteral("--help") || command == QStringLiteral("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     try {
         if (command == QStringLiteral("new") && args.size() == 2) return New(args[1]);
         if (command == QStringLiteral("templates") && args.size() == 1) return Templates(catalogue);

@@ -177,14 +177,39 @@ private slots:
         QCOMPARE(text.count(u'\f'), 2);
     }
 
-    void printFailuresAreReported()
+    void anOutputThatCannotBeWrittenIsOneMessage()
     {
-        TRun run = Run({QStringLiteral("print"), SampleDesign(), QStringLiteral("--pdf"), Path(QStringLiteral("no/such/dir/x.pdf"))});
+        const TRun run = Run({QStringLiteral("print"), SampleDesign(), QStringLiteral("--pdf"),
+                              Path(QStringLiteral("no/such/dir/x.pdf"))});
         QCOMPARE(run.status, 1);
-        QVERIFY(run.err.contains("Cannot create file"));
-        run = Run({QStringLiteral("print"), SampleDesign(), QStringLiteral("--pdf"), Path(QStringLiteral("x.pdf")),
-                   QStringLiteral("--positions"), QStringLiteral("31")});
-        QCOMPARE(run.status, 2); // the sheet has 30 positions
+        QCOMPARE(run.err, QByteArray("Cannot create file ") + Path(QStringLiteral("no/such/dir/x.pdf")).toUtf8() + '\n');
+    }
+
+    void badPositionsSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("positions");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("past the end") << QStringLiteral("1,31") << QStringLiteral("position 31 is not on the sheet (1-30)");
+        QTest::newRow("zero") << QStringLiteral("0-3") << QStringLiteral("position 0 is not on the sheet (1-30)");
+        QTest::newRow("backwards") << QStringLiteral("8-5") << QStringLiteral("the range 8-5 runs backwards");
+        QTest::newRow("not a number") << QStringLiteral("1,x") << QStringLiteral("\"x\" is not a position or a range of positions");
+    }
+    void badPositionsSayWhatIsWrong()
+    {
+        QFETCH(QString, positions);
+        QFETCH(QString, message);
+        const TRun run = Run({QStringLiteral("print"), SampleDesign(), QStringLiteral("--pdf"), Path(QStringLiteral("x.pdf")),
+                              QStringLiteral("--positions"), positions});
+        QCOMPARE(run.status, 2);
+        QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
+    }
+
+    void helpGoesToStandardOutput()
+    {
+        const TRun run = Run({QStringLiteral("--help")});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.startsWith("usage: tessaly-cli new OUT.qx"));
+        QVERIFY(run.err.isEmpty());
     }
 
     void usageErrorsExitWithTwo_data()

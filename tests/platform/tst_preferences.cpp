@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "platform/preferences.h"
 #include "platform/profilefile.h"
 
 #include <QFile>
