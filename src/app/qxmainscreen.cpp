@@ -133,7 +133,7 @@ QWidget *TQXMainScreen::BuildToolBar()
                                             HintText(tool.hint));
         tools_->addButton(button, tool.state);
         // Tools whose objects the program does not have yet stay visible but off.
-        button->setEnabled(HasObjectForTool(tool.state));
+        button->setEnabled(tool.state == psPointing || FindKind(LabelObjectKinds(), tool.state));
         if (tool.state == psPointing) {
             Pointerbutton = button;
             button->setChecked(true);
@@ -210,7 +210,7 @@ QScrollArea *TQXMainScreen::BuildScrollBox()
     LabelPanel->setObjectName(QStringLiteral("LabelPanel"));
     LabelPanel->SetOwner(this);
     LabelPanel->SetOwnsScratchFiles(true);
-    LabelPanel->SetObjectFactory(CreateLabelObject);
+    LabelPanel->SetObjectKinds(LabelObjectKinds());
     LabelPanel->SetDrawOutline(true);
     LabelPanel->move(kPanelPosition);
     LabelPanel->installEventFilter(this);

@@ -30,7 +30,7 @@ class TZGraphicControl : public QWidget
     Q_PROPERTY(bool Unselectable READ Unselectable WRITE SetUnselectable)
 
 public:
-    explicit TZGraphicControl(QWidget *parent = nullptr);
+    Q_INVOKABLE explicit TZGraphicControl(QWidget *parent = nullptr);
     ~TZGraphicControl() override;
 
     qint32 Tag() const { return tag_; }
@@ -99,6 +99,8 @@ public:
     virtual void ResetCounter();
     // The object's editor, run once right after a drawing tool created the object.
     virtual void EditAfterCreate() {}
+    // True for the special-effect objects whose printing takes long enough to warn about.
+    virtual bool IsComplexObject() const { return false; }
     // Prints the object on a report page whose label has its top-left corner at (left, top)
     // inches. The base prints the object's own drawing routine stretched into its inch rectangle,
     // so text stays text and lines stay lines.
@@ -110,6 +112,19 @@ public:
     std::function<void(TZBasePanel *)> OnEditObject;
 
 protected:
+    // The one rule of the setters of stored values: a value that differs is stored and the
+    // object repainted; changes the user sees as edits also mark the design changed. True when
+    // the value changed, so the setter can do its own follow-up work.
+    enum TChangeNotice { RepaintOnly, RepaintAndNotify };
+    template <class T, class V> bool SetStored(T &field, const V &value, TChangeNotice notice)
+    {
+        if (field == value) return false;
+        field = value;
+        update();
+        if (notice == RepaintAndNotify) NotifyChanged();
+        return true;
+    }
+
     // Draws the object at the current zoom. Every object has this one routine.
     virtual void PaintObject(QPainter &painter);
     // Creates the object menu's own items; subclasses append theirs after the base's.

@@ -2,6 +2,13 @@
 
 #include "design/zgraphc.h"
 
+const TObjectKind *FindKind(const TObjectKinds &kinds, TLPanelState tool)
+{
+    for (const TObjectKind &kind : kinds)
+        if (kind.tool == tool) return &kind;
+    return nullptr;
+}
+
 TZTessalyPanel32::TZTessalyPanel32(QWidget *parent) : TZBasePanel(parent) {}
 
 void TZTessalyPanel32::SetPanelState(TLPanelState state)
@@ -15,26 +22,21 @@ void TZTessalyPanel32::SetPanelState(TLPanelState state)
 bool TZTessalyPanel32::HasComplexObjects() const
 {
     const QList<TZGraphicControl *> objects = Objects();
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        if ((*it)->inherits("TRuzerUvevo") || (*it)->inherits("TZRivadErur")) return true;
-    }
-    return false;
+    return std::any_of(objects.rbegin(), objects.rend(), [](const TZGraphicControl *o) { return o->IsComplexObject(); });
 }
 
 void TZTessalyPanel32::CreateObjectInRect(const QRect &band)
 {
+    const TObjectKind *kind = FindKind(kinds_, panelState_);
+    if (!kind) return;
     // A click without dragging still gives an object of a usable size.
     int left = band.left(), top = band.top(), right = band.left() + band.width(), bottom = band.top() + band.height();
     if (right - left < 25) right = left + 50;
     if (bottom - top < 15) bottom = top + 15;
-    TZGraphicControl *object = factory_ ? factory_(panelState_, font()) : nullptr;
-    if (!object) return;
+    TZGraphicControl *object = kind->create(font());
     object->Loaded();
     AddObject(object, QRect(left, top, right - left, bottom - top));
-    // The shape tools stay chosen; every other tool hands over to the object's editor.
-    const bool shapeTool = panelState_ == psRectangle || panelState_ == psEllipse ||
-                           panelState_ == psRoundRectangle || panelState_ == psLine;
-    if (!shapeTool) {
+    if (!kind->toolStaysChosen) {
         SetPanelState(psPointing);
         object->EditAfterCreate();
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "design/zbasepnl.h"
 
+#include <QList>
 #include <functional>
 
 // The drawing tool the panel is in.
@@ -9,10 +10,22 @@ enum TLPanelState {
     psRoundRectangle, psLine, psImage, psRuzerUvevo, psRichLabel, psRivadErur, psRoruveVeze
 };
 
-class TZTessalyPanel32;
+// One kind of label object as a drawing tool makes it. The table of kinds lives with the
+// objects; the panel only reads it, so it names no object class.
+struct TObjectKind
+{
+    TLPanelState tool;
+    const QMetaObject *meta; // the class, as files name it
+    // A new object with the tool's starting values (the panel's font where the tool uses it).
+    std::function<TZGraphicControl *(const QFont &panelFont)> create;
+    // The shape tools draw one object after another; every other tool opens the new object's
+    // editor and hands over to the pointer.
+    bool toolStaysChosen = false;
+};
+using TObjectKinds = QList<TObjectKind>;
 
-// Makes a new object for a drawing tool (null for a tool without objects yet).
-using TObjectFactory = std::function<TZGraphicControl *(TLPanelState state, const QFont &panelFont)>;
+// The kind a tool makes, or null when the program has none for it.
+const TObjectKind *FindKind(const TObjectKinds &kinds, TLPanelState tool);
 
 // The program's design panel: the base panel with a drawing tool.
 class TZTessalyPanel32 : public TZBasePanel
@@ -26,10 +39,10 @@ public:
     // True when any object needs the slow special-effect printing.
     bool HasComplexObjects() const;
 
-    void SetObjectFactory(TObjectFactory factory) { factory_ = std::move(factory); }
+    void SetObjectKinds(TObjectKinds kinds) { kinds_ = std::move(kinds); }
     void CreateObjectInRect(const QRect &band) override;
 
 private:
     TLPanelState panelState_ = psPointing;
-    TObjectFactory factory_;
+    TObjectKinds kinds_;
 };

@@ -162,6 +162,12 @@ QHash<QString, TStreamClass> &Registry()
     return registry;
 }
 
+QStringList &RegistrationOrder()
+{
+    static QStringList names;
+    return names;
+}
+
 } // namespace
 
 int FirstStoredProperty(const QMetaObject &meta)
@@ -214,6 +220,12 @@ void RegisterStreamClass(const QMetaObject &meta, std::function<QObject *()> cre
         return;
     }
     Registry().insert(name, TStreamClass{&meta, std::move(create)});
+    RegistrationOrder() << name;
+}
+
+QStringList RegisteredStreamClasses()
+{
+    return RegistrationOrder();
 }
 
 const TStreamClass *FindStreamClass(const QString &name)

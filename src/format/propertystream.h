@@ -29,6 +29,8 @@ struct TStreamClass
 // Registering a different class under a name already taken fails.
 void RegisterStreamClass(const QMetaObject &meta, std::function<QObject *()> create);
 const TStreamClass *FindStreamClass(const QString &name);
+// The names of the registered classes, in the order they were registered.
+QStringList RegisteredStreamClasses();
 
 // The identifiers of cursor numbers that a stream may hold instead of the number.
 std::optional<qint32> CursorFromIdent(const QString &ident);

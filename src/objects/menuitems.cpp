@@ -2,33 +2,42 @@
 
 #include "platform/canvasobjects.h"
 
+#include <QActionGroup>
 #include <QMenu>
 
-QList<QAction *> AddNumberSubmenu(QMenu *menu, const QString &caption, const QList<int> &numbers,
-                                  const QString &suffix, std::function<void(int)> choose)
+QMenu *AddChoiceMenu(QMenu *menu, const QString &caption, const QList<TChoice> &choices,
+                     std::function<int()> current, std::function<void(int)> choose)
 {
     QMenu *sub = menu->addMenu(caption);
-    QList<QAction *> items;
-    for (const int n : numbers) {
-        QAction *item = sub->addAction(QString::number(n) + suffix);
+    auto *group = new QActionGroup(sub);
+    // Exclusive but allowed to have no check, for values no choice stands for.
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const auto &[text, value] : choices) {
+        QAction *item = group->addAction(sub->addAction(text));
         item->setCheckable(true);
-        item->setData(n);
-        QObject::connect(item, &QAction::triggered, menu, [choose, n] { choose(n); });
-        items << item;
+        item->setData(value);
+        QObject::connect(item, &QAction::triggered, sub, [choose, value = value] { choose(value); });
     }
-    return items;
+    QObject::connect(sub, &QMenu::aboutToShow, group, [group, current] {
+        const int value = current();
+        for (QAction *item : group->actions()) item->setChecked(item->data().toInt() == value);
+    });
+    return sub;
 }
 
-void CheckNumber(const QList<QAction *> &items, int value)
+QList<TChoice> NumberedChoices(const QList<int> &numbers, const QString &suffix)
 {
-    for (QAction *item : items) item->setChecked(item->data().toInt() == value);
+    QList<TChoice> choices;
+    for (const int n : numbers) choices << TChoice{QString::number(n) + suffix, n};
+    return choices;
 }
 
-QList<QAction *> AddLineThicknessMenu(QMenu *menu, TPen *pen, std::function<void()> changed)
+QMenu *AddLineThicknessMenu(QMenu *menu, TPen *pen, std::function<void()> changed)
 {
-    return AddNumberSubmenu(menu, QStringLiteral("Line Thickness"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                            QStringLiteral(" Point"), [pen, changed](int width) {
-                                pen->SetWidth(width);
-                                changed();
-                            });
+    return AddChoiceMenu(menu, QStringLiteral("Line Thickness"), NumberedChoices({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, QStringLiteral(" Point")),
+                         [pen] { return pen->Width(); },
+                         [pen, changed](int width) {
+                             pen->SetWidth(width);
+                             changed();
+                         });
 }

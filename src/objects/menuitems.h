@@ -1,19 +1,23 @@
 #pragma once
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
-class QAction;
 class QMenu;
-
-// A submenu of numbered check items ("1 Point" ... "10 Point", "20 %" ...); each carries its
-// number, and a click hands the number on.
-QList<QAction *> AddNumberSubmenu(QMenu *menu, const QString &caption, const QList<int> &numbers,
-                                  const QString &suffix, std::function<void(int)> choose);
-// The "Line Thickness" submenu, "1 Point" ... "10 Point": a click sets the pen's width and
-// then reports the change.
 class TPen;
-QList<QAction *> AddLineThicknessMenu(QMenu *menu, TPen *pen, std::function<void()> changed);
 
-// Checks the item whose number equals value, and no other.
-void CheckNumber(const QList<QAction *> &items, int value);
+// One choice of a submenu: its caption and the value it stands for.
+using TChoice = QPair<QString, int>;
+
+// A submenu of exclusive choices. Each time it opens it checks the choice of the current value
+// (and none when no choice has it); a click hands the chosen value on.
+QMenu *AddChoiceMenu(QMenu *menu, const QString &caption, const QList<TChoice> &choices,
+                     std::function<int()> current, std::function<void(int)> choose);
+
+// Numbered choices captioned with a suffix: "1 Point" ... "10 Point", "20 %" ...
+QList<TChoice> NumberedChoices(const QList<int> &numbers, const QString &suffix);
+
+// The "Line Thickness" submenu, "1 Point" ... "10 Point": a click sets the pen's width and then
+// reports the change.
+QMenu *AddLineThicknessMenu(QMenu *menu, TPen *pen, std::function<void()> changed);

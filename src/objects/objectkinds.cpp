@@ -1,46 +1,50 @@
 #include "objects/objectkinds.h"
 
+#include "format/propertystream.h"
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
 #include "objects/zplabel.h"
-#include "format/propertystream.h"
 
-TZGraphicControl *CreateLabelObject(TLPanelState state, const QFont &panelFont)
+namespace {
+
+// A row: the tool, the class, and the starting values the tool gives a new object.
+template <class T>
+TObjectKind Kind(TLPanelState tool, bool toolStaysChosen, void (*setUp)(T &object, const QFont &panelFont))
 {
-    auto shape = [](TZLabelShapes::TShapeType type) {
-        auto *object = new TZLabelShapes;
-        object->SetShape(type);
-        return object;
-    };
-    switch (state) {
-    case psLabel: {
-        auto *label = new TZPLabel;
-        label->SetCaption(QStringLiteral("<text>"));
-        label->Font()->AssignQFont(panelFont);
-        return label;
-    }
-    case psRectangle: return shape(TZLabelShapes::stRectangle);
-    case psEllipse: return shape(TZLabelShapes::stEllipse);
-    case psRoundRectangle: return shape(TZLabelShapes::stRoundRect);
-    case psLine: {
-        auto *line = new TZLineShape;
-        line->SetLineStyle(TZLineShape::stVertical);
-        return line;
-    }
-    default: return nullptr;
-    }
+    return {tool, &T::staticMetaObject, [setUp](const QFont &panelFont) -> TZGraphicControl * {
+                auto *object = new T;
+                setUp(*object, panelFont);
+                return object;
+            },
+            toolStaysChosen};
 }
 
-bool HasObjectForTool(TLPanelState state)
+void Shape(TZLabelShapes &shape, TZLabelShapes::TShapeType type) { shape.SetShape(type); }
+
+} // namespace
+
+const TObjectKinds &LabelObjectKinds()
 {
-    if (state == psPointing) return true;
-    std::unique_ptr<TZGraphicControl> probe(CreateLabelObject(state, QFont()));
-    return probe != nullptr;
+    static const TObjectKinds kinds = {
+        Kind<TZLineShape>(psLine, true, [](TZLineShape &line, const QFont &) { line.SetLineStyle(TZLineShape::stVertical); }),
+        Kind<TZLabelShapes>(psRectangle, true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stRectangle); }),
+        Kind<TZLabelShapes>(psEllipse, true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stEllipse); }),
+        Kind<TZLabelShapes>(psRoundRectangle, true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stRoundRect); }),
+        Kind<TZPLabel>(psLabel, false, [](TZPLabel &label, const QFont &panelFont) {
+            label.SetCaption(QStringLiteral("<text>"));
+            label.Font()->AssignQFont(panelFont);
+        }),
+    };
+    return kinds;
 }
 
 void RegisterLabelObjectClasses()
 {
-    RegisterStreamClass(TZLineShape::staticMetaObject, [] { return new TZLineShape; });
-    RegisterStreamClass(TZLabelShapes::staticMetaObject, [] { return new TZLabelShapes; });
-    RegisterStreamClass(TZPLabel::staticMetaObject, [] { return new TZPLabel; });
+    for (const TObjectKind &kind : LabelObjectKinds()) {
+        // The class and its ancestors, as far down as the label object base.
+        for (const QMetaObject *meta = kind.meta; meta; meta = meta->superClass()) {
+            RegisterStreamClass(*meta, [meta] { return meta->newInstance(); });
+            if (meta == &TZGraphicControl::staticMetaObject) break;
+        }
+    }
 }

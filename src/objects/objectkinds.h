@@ -1,12 +1,11 @@
 #pragma once
 #include "design/zqxpanel32.h"
 
-// The object a drawing tool creates, set up as the tool wants it; null for tools whose objects
-// the program does not have yet.
-TZGraphicControl *CreateLabelObject(TLPanelState state, const QFont &panelFont);
-bool HasObjectForTool(TLPanelState state);
+// Every kind of label object the program has: one row per drawing tool, in the order the
+// classes are registered for reading. Adding a kind is adding its row here.
+const TObjectKinds &LabelObjectKinds();
 
-// Makes the label object classes known to the object stream, in their fixed order. Classes that
-// the program does not have yet are not registered, so files naming them fail with
-// "Class ... not found". Safe to call more than once.
+// Makes the classes of the table, each with its ancestors down from the label object base,
+// known to the object stream, in table order. Classes the program does not have yet are not
+// registered, so files naming them fail with "Class ... not found". Safe to call more than once.
 void RegisterLabelObjectClasses();

@@ -18,9 +18,7 @@ TZLineShape::TZLineShape(QWidget *parent) : TZGraphicControl(parent), pen_(new T
 
 void TZLineShape::SetLineStyle(TLineStyle style)
 {
-    if (style == lineStyle_) return;
-    lineStyle_ = style;
-    update();
+    SetStored(lineStyle_, style, RepaintOnly);
 }
 
 int TZLineShape::ZoomedPenWidth() const
@@ -79,22 +77,15 @@ void TZLineShape::BuildMenuItems(QMenu *menu)
 {
     TZGraphicControl::BuildMenuItems(menu);
     menu->addSeparator();
-    QMenu *style = menu->addMenu(QStringLiteral("Style"));
-    const QList<QPair<QString, TLineStyle>> styles = {{QStringLiteral("Horizontal"), stHorizontal},
-                                                      {QStringLiteral("Vertical"), stVertical},
-                                                      {QStringLiteral("Angled Sloping Up"), stAngleSlopingUp},
-                                                      {QStringLiteral("Angled Sloping Down"), stAngleSlopingDown}};
-    for (const auto &choice : styles) {
-        const QString caption = choice.first;
-        const TLineStyle value = choice.second;
-        QAction *item = style->addAction(caption, this, [this, value] {
-            NotifyChanged();
-            SetLineStyle(value);
-        });
-        item->setCheckable(true);
-        item->setData(int(value));
-        styleItems_ << item;
-    }
+    AddChoiceMenu(menu, QStringLiteral("Style"),
+                  {{QStringLiteral("Horizontal"), stHorizontal}, {QStringLiteral("Vertical"), stVertical},
+                   {QStringLiteral("Angled Sloping Up"), stAngleSlopingUp},
+                   {QStringLiteral("Angled Sloping Down"), stAngleSlopingDown}},
+                  [this] { return int(lineStyle_); },
+                  [this](int style) {
+                      NotifyChanged();
+                      SetLineStyle(TLineStyle(style));
+                  });
     menu->addAction(QStringLiteral("Color"), this, [this] {
         if (const auto colour = ChooseColor(ToQColor(pen_->Color()))) {
             NotifyChanged();
@@ -102,14 +93,7 @@ void TZLineShape::BuildMenuItems(QMenu *menu)
             update();
         }
     });
-    thicknessItems_ = AddLineThicknessMenu(menu, pen_, [this] { NotifyChanged(); });
+    AddLineThicknessMenu(menu, pen_, [this] { NotifyChanged(); });
     menu->addSeparator();
     menu->addAction(QStringLiteral("Stretch To Edges"), this, &TZLineShape::StretchToEdges);
-}
-
-void TZLineShape::PopupOpening()
-{
-    TZGraphicControl::PopupOpening();
-    CheckNumber(thicknessItems_, pen_->Width());
-    CheckNumber(styleItems_, lineStyle_);
 }

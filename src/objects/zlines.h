@@ -15,7 +15,7 @@ public:
     enum TLineStyle { stHorizontal, stVertical, stAngleSlopingUp, stAngleSlopingDown };
     Q_ENUM(TLineStyle)
 
-    explicit TZLineShape(QWidget *parent = nullptr);
+    Q_INVOKABLE explicit TZLineShape(QWidget *parent = nullptr);
 
     TLineStyle LineStyle() const { return lineStyle_; }
     void SetLineStyle(TLineStyle style);
@@ -28,7 +28,6 @@ public:
     // Horizontal lines take the label's width, vertical ones its height.
     void StretchToEdges();
 
-    void PopupOpening() override;
     void PrintTo(TReportPage &report, double top, double left) override;
 
 protected:
@@ -38,6 +37,4 @@ protected:
 private:
     TLineStyle lineStyle_ = stHorizontal;
     TPen *pen_;
-    QList<QAction *> thicknessItems_;
-    QList<QAction *> styleItems_;
 };

@@ -19,24 +19,17 @@ TZLabelShapes::TZLabelShapes(QWidget *parent)
 
 void TZLabelShapes::SetTransparent(bool transparent)
 {
-    if (transparent == transparent_) return;
-    transparent_ = transparent;
-    brush_->SetStyle(transparent ? TBrush::bsClear : TBrush::bsSolid);
-    update();
+    if (SetStored(transparent_, transparent, RepaintOnly)) brush_->SetStyle(transparent ? TBrush::bsClear : TBrush::bsSolid);
 }
 
 void TZLabelShapes::SetRoundPerc(qint32 percent)
 {
-    if (percent == roundPerc_) return;
-    roundPerc_ = percent;
-    update();
+    SetStored(roundPerc_, percent, RepaintOnly);
 }
 
 void TZLabelShapes::SetShape(TShapeType shape)
 {
-    if (shape == shape_) return;
-    shape_ = shape;
-    update();
+    SetStored(shape_, shape, RepaintOnly);
 }
 
 int TZLabelShapes::ZoomedPenWidth() const
@@ -110,7 +103,7 @@ void TZLabelShapes::BuildMenuItems(QMenu *menu)
             update();
         }
     });
-    thicknessItems_ = AddLineThicknessMenu(menu, pen_, [this] { NotifyChanged(); });
+    AddLineThicknessMenu(menu, pen_, [this] { NotifyChanged(); });
     menu->addSeparator();
     transparentItem_ = menu->addAction(QStringLiteral("Transparent"), this, [this] {
         SetTransparent(!transparent_);
@@ -119,11 +112,13 @@ void TZLabelShapes::BuildMenuItems(QMenu *menu)
     transparentItem_->setCheckable(true);
     if (roundedWhenLoaded_) {
         menu->addSeparator();
-        AddNumberSubmenu(menu, QStringLiteral("Degree of Rounding"), {20, 30, 40, 50, 60, 70, 80},
-                         QStringLiteral(" %"), [this](int percent) {
-                             SetRoundPerc(percent);
-                             NotifyChanged();
-                         });
+        AddChoiceMenu(menu, QStringLiteral("Degree of Rounding"),
+                      NumberedChoices({20, 30, 40, 50, 60, 70, 80}, QStringLiteral(" %")),
+                      [this] { return roundPerc_; },
+                      [this](int percent) {
+                          SetRoundPerc(percent);
+                          NotifyChanged();
+                      });
     }
 }
 
@@ -137,5 +132,4 @@ void TZLabelShapes::PopupOpening()
 {
     TZGraphicControl::PopupOpening();
     if (transparentItem_) transparentItem_->setChecked(transparent_);
-    CheckNumber(thicknessItems_, pen_->Width());
 }

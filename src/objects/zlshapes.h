@@ -17,7 +17,7 @@ public:
     enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
     Q_ENUM(TShapeType)
 
-    explicit TZLabelShapes(QWidget *parent = nullptr);
+    Q_INVOKABLE explicit TZLabelShapes(QWidget *parent = nullptr);
 
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
@@ -56,5 +56,4 @@ private:
     TShapeType shape_ = stRectangle;
     bool roundedWhenLoaded_ = false; // the menu offers rounding to shapes that were rounded then
     QAction *transparentItem_ = nullptr;
-    QList<QAction *> thicknessItems_;
 };

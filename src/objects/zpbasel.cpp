@@ -1,5 +1,6 @@
 #include "objects/zpbasel.h"
 
+#include "objects/menuitems.h"
 #include "objects/zf3d.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
@@ -51,57 +52,37 @@ void TZBaseLabel::RecalcOffsets()
 
 void TZBaseLabel::SetAlignment(TAlignment alignment)
 {
-    if (alignment == alignment_) return;
-    alignment_ = alignment;
-    layoutDirty_ = true;
-    update();
-    NotifyChanged();
+    if (SetStored(alignment_, alignment, RepaintAndNotify)) layoutDirty_ = true;
 }
 
 void TZBaseLabel::SetDepthHighlight(qint32 depth)
 {
-    if (depth == depthHighlight_) return;
-    depthHighlight_ = depth;
-    RecalcOffsets();
-    update();
+    if (SetStored(depthHighlight_, depth, RepaintOnly)) RecalcOffsets();
 }
 
 void TZBaseLabel::SetDepthShadow(qint32 depth)
 {
-    if (depth == depthShadow_) return;
-    depthShadow_ = depth;
-    RecalcOffsets();
-    update();
+    if (SetStored(depthShadow_, depth, RepaintOnly)) RecalcOffsets();
 }
 
 void TZBaseLabel::SetDirectionHighlight(THighlightDirection direction)
 {
-    if (direction == directionHighlight_) return;
-    directionHighlight_ = direction;
-    RecalcOffsets();
-    update();
+    if (SetStored(directionHighlight_, direction, RepaintOnly)) RecalcOffsets();
 }
 
 void TZBaseLabel::SetDirectionShadow(TShadowDirection direction)
 {
-    if (direction == directionShadow_) return;
-    directionShadow_ = direction;
-    RecalcOffsets();
-    update();
+    if (SetStored(directionShadow_, direction, RepaintOnly)) RecalcOffsets();
 }
 
 void TZBaseLabel::SetColorHighlight(TColor color)
 {
-    if (color == colorHighlight_) return;
-    colorHighlight_ = color;
-    update();
+    SetStored(colorHighlight_, color, RepaintOnly);
 }
 
 void TZBaseLabel::SetColorShadow(TColor color)
 {
-    if (color == colorShadow_) return;
-    colorShadow_ = color;
-    update();
+    SetStored(colorShadow_, color, RepaintOnly);
 }
 
 void TZBaseLabel::SetAngle(qint32 angle)
@@ -119,35 +100,22 @@ void TZBaseLabel::SetAngle(qint32 angle)
 
 void TZBaseLabel::SetCaption(const QString &caption)
 {
-    if (caption == caption_) return;
-    caption_ = caption;
-    layoutDirty_ = true;
-    NotifyChanged();
-    update();
+    if (SetStored(caption_, caption, RepaintAndNotify)) layoutDirty_ = true;
 }
 
 void TZBaseLabel::SetTransparent(bool transparent)
 {
-    if (transparent == transparent_) return;
-    transparent_ = transparent;
-    NotifyChanged();
-    update();
+    SetStored(transparent_, transparent, RepaintAndNotify);
 }
 
 void TZBaseLabel::SetBackColor(TColor color)
 {
-    if (color == backColor_) return;
-    backColor_ = color;
-    NotifyChanged();
-    update();
+    SetStored(backColor_, color, RepaintAndNotify);
 }
 
 void TZBaseLabel::SetBorderStyle(TBorderStyle style)
 {
-    if (style == borderStyle_) return;
-    borderStyle_ = style;
-    update();
-    NotifyChanged();
+    SetStored(borderStyle_, style, RepaintAndNotify);
 }
 
 void TZBaseLabel::AssignEffects(const TZBaseLabel &other)
@@ -319,21 +287,11 @@ void TZBaseLabel::BuildMenuItems(QMenu *menu)
         TZFont3DEffects dialog(this);
         if (ExecDialog(dialog) == QDialog::Accepted) NotifyChanged();
     });
-    QMenu *alignment = menu->addMenu(QStringLiteral("Alignment"));
-    const QList<QPair<QString, TAlignment>> alignments = {{QStringLiteral("Left"), taLeftJustify},
-                                                          {QStringLiteral("Center"), taCenter},
-                                                          {QStringLiteral("Right"), taRightJustify}};
-    for (const auto &choice : alignments) {
-        const QString caption = choice.first;
-        const TAlignment value = choice.second;
-        QAction *item = alignment->addAction(caption, this, [this, value] {
-            SetAlignment(value);
-            NotifyChanged();
-        });
-        item->setCheckable(true);
-        item->setData(int(value));
-        alignmentItems_ << item;
-    }
+    AddChoiceMenu(menu, QStringLiteral("Alignment"),
+                  {{QStringLiteral("Left"), taLeftJustify}, {QStringLiteral("Center"), taCenter},
+                   {QStringLiteral("Right"), taRightJustify}},
+                  [this] { return int(alignment_); },
+                  [this](int value) { SetAlignment(TAlignment(value)); });
     transparentItem_ = menu->addAction(QStringLiteral("Transparent"), this, [this] {
         SetTransparent(!transparent_);
         transparentItem_->setChecked(transparent_);
@@ -356,22 +314,14 @@ void TZBaseLabel::BuildMenuItems(QMenu *menu)
 void TZBaseLabel::AddRotationMenu(QMenu *menu)
 {
     menu->addSeparator();
-    QMenu *rotation = menu->addMenu(QStringLiteral("Rotation"));
-    const QList<QPair<QString, int>> angles = {{QStringLiteral("No Rotation"), 0},
-                                               {QStringLiteral("90 Degrees"), 90},
-                                               {QStringLiteral("180 Degrees"), 180},
-                                               {QStringLiteral("270 Degrees"), 270}};
-    for (const auto &choice : angles) {
-        const QString caption = choice.first;
-        const int value = choice.second;
-        QAction *item = rotation->addAction(caption, this, [this, value] {
-            SetAngle(value);
-            NotifyChanged();
-        });
-        item->setCheckable(true);
-        item->setData(value);
-        rotationItems_ << item;
-    }
+    AddChoiceMenu(menu, QStringLiteral("Rotation"),
+                  {{QStringLiteral("No Rotation"), 0}, {QStringLiteral("90 Degrees"), 90},
+                   {QStringLiteral("180 Degrees"), 180}, {QStringLiteral("270 Degrees"), 270}},
+                  [this] { return angle_; },
+                  [this](int angle) {
+                      SetAngle(angle);
+                      NotifyChanged();
+                  });
 }
 
 void TZBaseLabel::PopupOpening()
@@ -379,6 +329,4 @@ void TZBaseLabel::PopupOpening()
     TZGraphicControl::PopupOpening();
     if (borderItem_) borderItem_->setChecked(borderStyle_ == bsSingle);
     if (transparentItem_) transparentItem_->setChecked(transparent_);
-    for (QAction *item : alignmentItems_) item->setChecked(item->data().toInt() == alignment_);
-    for (QAction *item : rotationItems_) item->setChecked(item->data().toInt() == angle_);
 }

@@ -48,7 +48,7 @@ public:
     enum TBorderStyle { bsNone, bsSingle };
     Q_ENUM(TBorderStyle)
 
-    explicit TZBaseLabel(QWidget *parent = nullptr);
+    Q_INVOKABLE explicit TZBaseLabel(QWidget *parent = nullptr);
 
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
@@ -136,6 +136,4 @@ private:
 
     QAction *transparentItem_ = nullptr;
     QAction *borderItem_ = nullptr;
-    QList<QAction *> alignmentItems_;
-    QList<QAction *> rotationItems_;
 };

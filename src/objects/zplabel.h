@@ -6,7 +6,7 @@ class TZPLabel : public TZBaseLabel
 {
     Q_OBJECT
 public:
-    explicit TZPLabel(QWidget *parent = nullptr);
+    Q_INVOKABLE explicit TZPLabel(QWidget *parent = nullptr);
 
     // Asks for the text; on OK the label takes it and grows to fit.
     virtual void EditText();

@@ -14,7 +14,7 @@ public:
         host.resize(400, 200);
         panel = new TZTessalyPanel32(&host);
         panel->setGeometry(10, 10, 254, 96);
-        panel->SetObjectFactory(CreateLabelObject);
+        panel->SetObjectKinds(LabelObjectKinds());
         host.show();
         QApplication::setActiveWindow(&host);
         QVERIFY(QTest::qWaitForWindowActive(&host));

@@ -30,6 +30,35 @@ private:
     TPicture *picture_ = new TPicture(this);
 };
 
+// Gives every stored property a value other than the one it has, nested objects included.
+void ChangeEveryProperty(QObject &object)
+{
+    const QMetaObject *meta = object.metaObject();
+    for (int i = FirstStoredProperty(*meta); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (!p.isStored() || !p.isWritable()) continue;
+        const QVariant v = p.read(&object);
+        const QMetaType type = p.metaType();
+        QVariant changed;
+        if (type.flags() & QMetaType::PointerToQObject) {
+            if (QObject *nested = v.value<QObject *>()) ChangeEveryProperty(*nested);
+            continue;
+        }
+        if (type == QMetaType::fromType<TColor>()) changed = QVariant::fromValue(TColor(0x123456));
+        else if (type == QMetaType::fromType<TCursor>()) changed = QVariant::fromValue(TCursor(-7));
+        else if (p.isFlagType()) changed = v.toInt() ^ p.enumerator().value(0);
+        else if (p.isEnumType()) {
+            const QMetaEnum e = p.enumerator();
+            changed = e.value(e.keyCount() - 1) == v.toInt() ? e.value(0) : e.value(e.keyCount() - 1);
+        } else if (type.id() == QMetaType::Bool) changed = !v.toBool();
+        else if (type.id() == QMetaType::Int) changed = v.toInt() + 7;
+        else if (type.id() == QMetaType::Float || type.id() == QMetaType::Double) changed = v.toDouble() + 1.5;
+        else if (type.id() == QMetaType::QString) changed = QStringLiteral("Round trip € ") + QString::fromLatin1(p.name());
+        else QFAIL(qPrintable(QStringLiteral("no test value for %1").arg(QString::fromLatin1(p.name()))));
+        QVERIFY2(p.write(&object, changed), p.name());
+    }
+}
+
 class TestObjectStream : public QObject
 {
     Q_OBJECT
@@ -236,6 +265,41 @@ private slots:
         for (int i = 0; i < 3; ++i) read[i]->setObjectName(panel->Objects()[i]->objectName());
         QCOMPARE(TZLabelObjectFiler::LabelFileBytes(read, readLayout), first);
         QVERIFY(read[0]->ObjectMenu()); // loaded notification ran
+    }
+
+    // Every class a file may name, label objects and their ancestors alike, keeps every stored
+    // property through a write and a read: a new kind is covered the day it is registered.
+    void everyRegisteredClassSurvivesAWriteAndRead_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const QString &name : RegisteredStreamClasses())
+            if (FindStreamClass(name)->meta->inherits(&TZGraphicControl::staticMetaObject))
+                QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyRegisteredClassSurvivesAWriteAndRead()
+    {
+        QFETCH(QString, className);
+        auto make = [&](TZTessalyPanel32 &on) {
+            auto *object = static_cast<TZGraphicControl *>(FindStreamClass(className)->create());
+            object->Loaded();
+            on.AddObject(object, QRect(20, 10, 60, 40));
+            object->setObjectName(QStringLiteral("Component0"));
+            return object;
+        };
+        const QByteArray untouched = TZLabelObjectFiler::ObjectListBytes({make(*panel)});
+        TZGraphicControl *object = make(*panel);
+        ChangeEveryProperty(*object);
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({object});
+        QVERIFY(written != untouched);
+
+        QWidget otherOwner;
+        TZTessalyPanel32 other(&otherOwner);
+        other.resize(panel->size());
+        TStreamReader reader(written);
+        const QList<TZGraphicControl *> read = TZLabelObjectFiler().ReadObjectList(reader, &otherOwner, other);
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(QString::fromLatin1(read[0]->metaObject()->className()), className);
+        QCOMPARE(TZLabelObjectFiler::ObjectListBytes(read), written);
     }
 
     void readNamesSkipThoseTheOwnerHas()

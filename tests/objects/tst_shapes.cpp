@@ -102,7 +102,7 @@ private slots:
 
     void theLineToolMakesAVerticalLine()
     {
-        TZGraphicControl *object = CreateLabelObject(psLine, QFont());
+        TZGraphicControl *object = FindKind(LabelObjectKinds(), psLine)->create(QFont());
         auto *line = qobject_cast<TZLineShape *>(object);
         QVERIFY(line);
         QCOMPARE(line->LineStyle(), TZLineShape::stVertical);
@@ -150,9 +150,18 @@ private slots:
         auto *shape = Add<TZLabelShapes>(QRect(0, 0, 40, 40));
         Item(shape->ObjectMenu(), QStringLiteral("3 Point"))->trigger();
         QCOMPARE(shape->Pen()->Width(), 3);
-        shape->PopupOpening();
         QVERIFY(Item(shape->ObjectMenu(), QStringLiteral("3 Point"))->isChecked());
         QVERIFY(!Item(shape->ObjectMenu(), QStringLiteral("1 Point"))->isChecked());
+        // A width set elsewhere (a file, another object's dialog) is checked when the submenu opens.
+        shape->Pen()->SetWidth(5);
+        QMenu *thickness = qobject_cast<QMenu *>(Item(shape->ObjectMenu(), QStringLiteral("5 Point"))->parent());
+        QVERIFY(thickness);
+        emit thickness->aboutToShow();
+        QVERIFY(Item(shape->ObjectMenu(), QStringLiteral("5 Point"))->isChecked());
+        QVERIFY(!Item(shape->ObjectMenu(), QStringLiteral("3 Point"))->isChecked());
+        shape->Pen()->SetWidth(0); // no choice stands for it
+        emit thickness->aboutToShow();
+        QVERIFY(!Item(shape->ObjectMenu(), QStringLiteral("5 Point"))->isChecked());
     }
 
     void shapesPrintInInchesWithTheirPen()
