@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the reader's libFuzzer harness with clang and runs it for FUZZ_SECONDS (default 60),
-# starting from the small real files in tests/fuzz/seeds. Fails on any crash the fuzzer finds.
+# Builds the libFuzzer harnesses with clang and runs each for FUZZ_SECONDS (default 60), starting
+# from the small real files in tests/fuzz/seeds/<reader>. Fails on any crash a fuzzer finds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
@@ -8,8 +8,18 @@ export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 if [ ! -f build-fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_FUZZ=ON
 fi
-cmake --build build-fuzz --target fuzz_reader --parallel "$(nproc)"
-mkdir -p build-fuzz/corpus
+# reader name : seed folder
+fuzzers=(fuzz_reader:labels fuzz_templates:templates fuzz_profile:profile)
+cmake --build build-fuzz --parallel "$(nproc)" --target "${fuzzers[@]%%:*}"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-build-fuzz/fuzz/fuzz_reader -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -timeout=10 \
-  -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/seeds
+for entry in "${fuzzers[@]}"; do
+  name=${entry%%:*} seeds=${entry##*:}
+  echo "== $name"
+  mkdir -p "build-fuzz/corpus/$seeds"
+  if ! "build-fuzz/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -timeout=10 \
+      -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus/$seeds" "tests/fuzz/seeds/$seeds" \
+      2>&1 | tail -n 12; then
+    echo "$name found a crash; the input is in build-fuzz/" >&2
+    exit 1
+  fi
+done

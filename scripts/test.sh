@@ -12,6 +12,9 @@ export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure --timeout 300
 
-# The reader's fuzzer, for about a minute.
+# Everything again under AddressSanitizer and UndefinedBehaviorSanitizer.
 cd ..
+bash scripts/sanitize.sh
+
+# Each reader's fuzzer, for about a minute.
 bash scripts/fuzz.sh

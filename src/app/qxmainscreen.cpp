@@ -391,18 +391,18 @@ void TQXMainScreen::SetButtons()
 
 void TQXMainScreen::SetLabelSizeFromInches(const QString &shape, float height, float width)
 {
-    const float zoom = LabelPanel->ZoomFactor();
-    if (zoom != 1.0f) LabelPanel->SetZoom(1.0f);
-    const QSize size = LabelSizeInPixels(height, width, ScreenPixelsPerInch);
-    const int h = size.height(), w = size.width();
-    if (h != LabelPanel->height() || w != LabelPanel->width() || shape != AppliedShape) {
-        if (const auto outline = ShapeFromCode(shape)) LabelPanel->SetShape(*outline);
-        LabelPanel->resize(LabelPanel->width(), h);
-        LabelPanel->resize(w, h);
-        LabelPanel->NotifyLabelChanged();
+    {
+        TZoomOneGuard fullSize(*LabelPanel);
+        const QSize size = LabelSizeInPixels(height, width, ScreenPixelsPerInch);
+        const int h = size.height(), w = size.width();
+        if (h != LabelPanel->height() || w != LabelPanel->width() || shape != AppliedShape) {
+            if (const auto outline = ShapeFromCode(shape)) LabelPanel->SetShape(*outline);
+            LabelPanel->resize(LabelPanel->width(), h);
+            LabelPanel->resize(w, h);
+            LabelPanel->NotifyLabelChanged();
+        }
+        AppliedShape = shape;
     }
-    AppliedShape = shape;
-    if (zoom != 1.0f) LabelPanel->SetZoom(zoom);
     LabelPanel->update();
 }
 

@@ -29,7 +29,13 @@ TTemplateFile ReadTemplateFile(const QString &path)
         result.error = QStringLiteral("Cannot open file %1").arg(path);
         return result;
     }
-    TStreamReader reader(file.readAll());
+    return ReadTemplateBytes(file.readAll());
+}
+
+TTemplateFile ReadTemplateBytes(const QByteArray &bytes)
+{
+    TTemplateFile result;
+    TStreamReader reader(bytes);
     try {
         reader.ReadListBegin();
         while (!reader.EndOfList()) result.templates << ReadLayoutValues(reader);

@@ -14,6 +14,8 @@ struct TTemplateFile
 };
 // Reads the file; a missing file gives no templates and no error.
 TTemplateFile ReadTemplateFile(const QString &path);
+// The same, from the file's bytes.
+TTemplateFile ReadTemplateBytes(const QByteArray &bytes);
 
 // Why a layout cannot be used on the design panel and in printing (empty when it can).
 QString LayoutProblem(const LabelLayout &layout);

@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << QByteArray() << "Stream read error";
         QTest::newRow("truncated") << QByteArray::fromHex("0154504630") << "Stream read error";
-        QTest::newRow("garbage") << QByteArray("\x01\xff\xff\xff\xff garbage", 15) << "Invalid stream format";
+        QTest::newRow("garbage") << QByteArray("\x01\xff\xff\xff\xff garbage", 14) << "Invalid stream format";
         QTest::newRow("many lists") << QByteArray(100000, '\x01') << "Invalid stream format";
         QTest::newRow("deeply nested value") << QByteArray("\x01TPF0\x0bTZLineShape") + QByteArray(1, '\0') + "\x04Left" + QByteArray(100000, '\x01')
                                              << "Invalid property value";
