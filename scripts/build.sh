@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 # Precompiled headers and ccache get along only with these relaxations.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
 # Clones in other folders share the cache.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 

@@ -57,10 +57,10 @@ public:
     TZBandOverlay *BandOverlay() const { return overlay_; }
     QMenu *PanelMenu() const { return panelMenu_; }
     const QString &ClipboardFile() const { return clipboardFile_; }
+    const QString &TempFile() const { return tempFile_; }
     // The panel that owns the scratch files deletes them when it goes; other panels (the print
     // dialog's hidden copy) leave them to it.
     void SetOwnsScratchFiles(bool owns) { ownsScratchFiles_ = owns; }
-    const QString &TempFile() const { return tempFile_; }
 
     float ZoomFactor() const { return zoomFactor_; }
     // Rescales the panel and every object; raises no label-changed notification.

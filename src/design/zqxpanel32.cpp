@@ -2,6 +2,8 @@
 
 #include "design/zgraphc.h"
 
+#include <algorithm>
+
 const TObjectKind *FindKind(const TObjectKinds &kinds, TLPanelState tool)
 {
     for (const TObjectKind &kind : kinds)

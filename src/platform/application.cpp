@@ -4,7 +4,10 @@
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
-    bool handled = false;
-    RunCommand([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportCommandError(std::current_exception());
+    }
+    return false;
 }

@@ -56,10 +56,19 @@ bool RunCommand(const std::function<void()> &step)
     try {
         step();
         return true;
-    } catch (const std::exception &error) {
-        ShowError(QString::fromStdString(error.what()));
+    } catch (...) {
+        ReportCommandError(std::current_exception());
+    }
+    return false;
+}
+
+void ReportCommandError(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &caught) {
+        ShowError(QString::fromStdString(caught.what()));
     } catch (...) {
         ShowError(QStringLiteral("An unexpected error ended the command"));
     }
-    return false;
 }

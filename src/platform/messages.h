@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <exception>
 #include <functional>
 
 // Every message of the program reaches the user through these two calls. Tests replace the
@@ -12,6 +13,8 @@ void ShowError(const QString &text);
 // Runs one step of a user command as its boundary: an error that ends the step (an exception)
 // reaches the user once through ShowError, and the program goes on. False when it failed.
 bool RunCommand(const std::function<void()> &step);
+// What a boundary does with the error it caught: shows its message once.
+void ReportCommandError(std::exception_ptr error);
 
 struct TMessageResponder
 {

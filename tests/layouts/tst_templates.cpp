@@ -203,6 +203,36 @@ private slots:
         QVERIFY(messages.last().contains(QStringLiteral("cannot be used")));
     }
 
+    // Damaged values a template or a label file may carry, each refused with its reason.
+    void damagedLayoutsAreRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("problem");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("counts whose product overflows") << "NumberAcross" << 70000.0 << "the sheet has too many labels";
+        QTest::newRow("negative count") << "NumberDown" << -3.0 << "the sheet has no labels";
+        QTest::newRow("NaN width") << "LabelWidth" << nan << "the label has no size";
+        QTest::newRow("NaN margin") << "TopMargin" << nan << "the margins lie off the page";
+        QTest::newRow("huge pitch") << "VerticalPitch" << 1e300 << "the labels have no pitch";
+        QTest::newRow("NaN gutter") << "HorizontalGutter" << nan << "the gutters lie off the page";
+        QTest::newRow("sound") << "TopMargin" << 0.5 << "";
+    }
+    void damagedLayoutsAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        QFETCH(QString, problem);
+        LabelLayout layout = DefaultLayout().ToRecord();
+        if (field == QStringLiteral("NumberAcross")) layout.NumberAcross = layout.NumberDown = qint32(value);
+        else if (field == QStringLiteral("NumberDown")) layout.NumberDown = qint32(value);
+        else if (field == QStringLiteral("LabelWidth")) layout.LabelWidth = value;
+        else if (field == QStringLiteral("TopMargin")) layout.TopMargin = value;
+        else if (field == QStringLiteral("VerticalPitch")) layout.VerticalPitch = value;
+        else if (field == QStringLiteral("HorizontalGutter")) layout.HorizontalGutter = value;
+        QCOMPARE(LayoutProblem(layout), problem);
+    }
+
     void millimetresAreConvertedAndRounded_data()
     {
         QTest::addColumn<double>("heightMm");
