@@ -67,6 +67,8 @@ private slots:
             QTest::qWait(250);
         }
         QVERIFY2(!printed.isEmpty(), "the spooler wrote no PDF");
+        // cups-pdf names its file after the job's title.
+        QVERIFY2(QFileInfo(printed).fileName().startsWith(QStringLiteral("Corvane")), qPrintable(printed));
         QTest::qWait(500); // let cups-pdf finish writing
 
         QProcess raster;
