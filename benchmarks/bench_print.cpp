@@ -1,10 +1,12 @@
 // Prints N sheets (default 100) of the default layout to the PDF output, every position filled
-// with a label holding a text label, a rectangle, an ellipse and a line. Reports labels per
-// second, peak memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does
-// not grow with the sheet count.
+// with a label of one design: "mixed" (the default) holds a text label, a rectangle, an ellipse
+// and a line; "text" one text label; "counter" one counter label. Reports labels per second, peak
+// memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
+// the sheet count.
 #include "design/zqxpanel32.h"
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
+#include "objects/zpclabel.h"
 #include "objects/zplabel.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
@@ -32,12 +34,21 @@ int main(int argc, char *argv[])
         panel.AddObject(object, r);
         return object;
     };
-    static_cast<TZPLabel *>(add(new TZPLabel, QRect(8, 8, 160, 33)))->SetCaption(QStringLiteral("Tessaly Label"));
-    add(new TZLabelShapes, QRect(180, 10, 60, 30));
-    auto *ellipse = new TZLabelShapes;
-    ellipse->SetShape(TZLabelShapes::stEllipse);
-    add(ellipse, QRect(180, 50, 60, 30));
-    static_cast<TZLineShape *>(add(new TZLineShape, QRect(8, 60, 160, 15)))->SetLineStyle(TZLineShape::stHorizontal);
+    const QByteArray design = argc > 2 ? QByteArray(argv[2]) : QByteArray("mixed");
+    if (design == "counter") {
+        auto *counter = static_cast<TZCounterLabel *>(add(new TZCounterLabel, QRect(8, 8, 160, 33)));
+        counter->SetTextBefore(QStringLiteral("Ticket "));
+        counter->SetStartingnumber(1000);
+    } else {
+        static_cast<TZPLabel *>(add(new TZPLabel, QRect(8, 8, 160, 33)))->SetCaption(QStringLiteral("Tessaly Label"));
+    }
+    if (design == "mixed") {
+        add(new TZLabelShapes, QRect(180, 10, 60, 30));
+        auto *ellipse = new TZLabelShapes;
+        ellipse->SetShape(TZLabelShapes::stEllipse);
+        add(ellipse, QRect(180, 50, 60, 30));
+        static_cast<TZLineShape *>(add(new TZLineShape, QRect(8, 60, 160, 15)))->SetLineStyle(TZLineShape::stHorizontal);
+    }
 
     TSheetJob job;
     job.layout = DefaultLayout().ToRecord();

@@ -3,6 +3,7 @@
 #include "format/propertystream.h"
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
+#include "objects/zpclabel.h"
 #include "objects/zplabel.h"
 
 namespace {
@@ -33,6 +34,10 @@ const TObjectKinds &LabelObjectKinds()
         Kind<TZPLabel>(psLabel, false, [](TZPLabel &label, const QFont &panelFont) {
             label.SetCaption(QStringLiteral("<text>"));
             label.Font()->AssignQFont(panelFont);
+        }),
+        Kind<TZCounterLabel>(psCounterLabel, false, [](TZCounterLabel &counter, const QFont &panelFont) {
+            counter.SetStartingnumber(1000);
+            counter.Font()->AssignQFont(panelFont);
         }),
     };
     return kinds;

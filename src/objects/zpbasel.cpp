@@ -19,6 +19,7 @@ TZBaseLabel::TZBaseLabel(QWidget *parent) : TZGraphicControl(parent), font_(new 
     font_->SetSize(10);
     font_->SetColor(clBlack);
     connect(font_, &TFont::Changed, this, [this] {
+        measures_.reset();
         layoutDirty_ = true;
         NotifyChanged();
         update();
@@ -103,6 +104,13 @@ void TZBaseLabel::SetCaption(const QString &caption)
     if (SetStored(caption_, caption, RepaintAndNotify)) layoutDirty_ = true;
 }
 
+void TZBaseLabel::DeriveCaption(const QString &caption)
+{
+    if (caption == caption_) return;
+    caption_ = caption;
+    layoutDirty_ = true;
+}
+
 void TZBaseLabel::SetTransparent(bool transparent)
 {
     SetStored(transparent_, transparent, RepaintAndNotify);
@@ -129,20 +137,35 @@ void TZBaseLabel::AssignEffects(const TZBaseLabel &other)
     SetColorHighlight(other.colorHighlight_);
 }
 
-QFont TZBaseLabel::DrawingFont() const
+const TZBaseLabel::TFontMeasures &TZBaseLabel::Measures() const
 {
-    return font_->ToQFont(ZoomFactor());
+    if (!measures_ || measures_->zoom != ZoomFactor()) {
+        const QFont font = font_->ToQFont(ZoomFactor());
+        measures_.emplace(TFontMeasures{ZoomFactor(), font, QFontMetrics(font), QFontMetricsF(font).ascent()});
+    }
+    return *measures_;
+}
+
+const QFont &TZBaseLabel::DrawingFont() const
+{
+    return Measures().font;
 }
 
 void TZBaseLabel::RecalcLayout()
 {
     if (!layoutDirty_) return;
-    const QFontMetrics metrics(DrawingFont());
+    const QFontMetrics &metrics = Measures().metrics;
     // The full cell: character height, internal leading and external leading added.
     const int charHeight = metrics.height();
     const int internalLeading = qMax(0, charHeight - DrawingFont().pixelSize());
     const int H = charHeight + internalLeading + qMax(0, metrics.leading());
-    const int W = metrics.horizontalAdvance(caption_ + u' ');
+    // The text's width is measured only where the layout uses it: a left-aligned upright label
+    // of some width never needs it, and measuring shapes the text (counters lay out every label).
+    std::optional<int> measured;
+    auto textWidth = [&] {
+        if (!measured) measured = metrics.horizontalAdvance(caption_ + u' ');
+        return *measured;
+    };
 
     textMargin_ = {0, 0};
     if (shadowOffset_.x() < 0) textMargin_.setX(-shadowOffset_.x());
@@ -155,13 +178,13 @@ void TZBaseLabel::RecalcLayout()
     int width = Width(), height = Height();
     const bool turned = angle_ == 90 || angle_ == 270;
     if (turned) {
-        if (W * 1.2L < height) height = Trunc(W * 1.2L);
-        if (height < 5) height = W;
+        if (textWidth() * 1.2L < height) height = Trunc(textWidth() * 1.2L);
+        if (height < 5) height = textWidth();
         if (M < width) width = Trunc(M);
         if (width < L) width = L;
     } else {
-        if (angle_ == 180 && 2 * W < width) width = 2 * W;
-        if (width <= 5) width = W;
+        if (angle_ == 180 && 2 * textWidth() < width) width = 2 * textWidth();
+        if (width <= 5) width = textWidth();
         if (M < height) height = Trunc(M);
         if (height < L) height = L;
     }
@@ -201,8 +224,8 @@ void TZBaseLabel::RecalcLayout()
 
     if (angle_ == 0) {
         int x = mainRect_.left;
-        if (alignment_ == taRightJustify) x = mainRect_.right - W;
-        else if (alignment_ == taCenter) x = (mainRect_.right - mainRect_.left) / 2 - W / 2;
+        if (alignment_ == taRightJustify) x = mainRect_.right - textWidth();
+        else if (alignment_ == taCenter) x = (mainRect_.right - mainRect_.left) / 2 - textWidth() / 2;
         mainTextPos_.setX(x);
         highlightTextPos_.setX(x + highlightOffset_.x());
         shadowTextPos_.setX(x + shadowOffset_.x());
@@ -216,7 +239,7 @@ void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoin
     painter.translate(at);
     painter.rotate(-angle_);
     painter.setPen(colour);
-    painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), caption_);
+    painter.drawText(QPointF(0, Measures().ascent), caption_);
     painter.restore();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include "design/zgraphc.h"
 
+#include <QFontMetrics>
+#include <optional>
+
 // A rectangle as (left, top, right, bottom), right and bottom lying outside it.
 struct TTextRect
 {
@@ -99,7 +102,7 @@ public:
     QPoint ShadowTextPos() const { return shadowTextPos_; }
     QPoint HighlightTextPos() const { return highlightTextPos_; }
     // The font the label is drawn with at the current zoom.
-    QFont DrawingFont() const;
+    const QFont &DrawingFont() const;
 
     void CheckBoundsChanged() override;
     void PopupOpening() override;
@@ -110,6 +113,9 @@ protected:
     void BuildMenuItems(QMenu *menu) override;
     // The rotation submenu, which the text and counter labels add to their menus.
     void AddRotationMenu(QMenu *menu);
+    // A caption the object derives itself (a counter's number): stored and laid out again, with
+    // no repaint and no change to the design.
+    void DeriveCaption(const QString &caption);
 
 private:
     void RecalcOffsets();
@@ -133,6 +139,18 @@ private:
     TTextRect mainRect_, shadowRect_, highlightRect_;
     QPoint mainTextPos_, shadowTextPos_, highlightTextPos_;
     bool layoutDirty_ = true;
+
+    // The zoomed font and its measures, kept until the font or the zoom changes: a counter lays
+    // its text out again for every label it prints.
+    struct TFontMeasures
+    {
+        float zoom;
+        QFont font;
+        QFontMetrics metrics;
+        qreal ascent;
+    };
+    const TFontMeasures &Measures() const;
+    mutable std::optional<TFontMeasures> measures_;
 
     QAction *transparentItem_ = nullptr;
     QAction *borderItem_ = nullptr;

@@ -2,6 +2,7 @@
 #include "design/zqxpanel32.h"
 #include "objects/objectkinds.h"
 #include "objects/zlshapes.h"
+#include "objects/zpclabel.h"
 #include "objects/zplabel.h"
 #include "platform/programfolder.h"
 
@@ -175,6 +176,28 @@ private slots:
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
         QCOMPARE(text.count(QStringLiteral("Hello")), 12); // six positions on each of two sheets
         QCOMPARE(text.count(u'\f'), 2);
+    }
+
+    void printNumbersCountersFromLabelToLabel()
+    {
+        const QString design = Path(QStringLiteral("tickets.qx"));
+        TZTessalyPanel32 panel;
+        panel.resize(254, 96);
+        auto *counter = new TZCounterLabel;
+        counter->Loaded();
+        panel.AddObject(counter, QRect(10, 20, 142, 33));
+        counter->SetTextBefore(QStringLiteral("Ticket-"));
+        counter->SetStartingnumber(98);
+        counter->SetLeadingZeros(3);
+        TZLabelObjectFiler().SaveToFile(panel, design, DefaultLayout().ToRecord());
+        const QString pdf = Path(QStringLiteral("tickets.pdf"));
+        QCOMPARE(Run({QStringLiteral("print"), design, QStringLiteral("--pdf"), pdf, QStringLiteral("--positions"),
+                      QStringLiteral("1-3")}).status, 0);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished());
+        QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("\\s+"))).filter(QStringLiteral("Ticket-")),
+                 QStringList({"Ticket-098", "Ticket-099", "Ticket-100"}));
     }
 
     void anOutputThatCannotBeWrittenIsOneMessage()
