@@ -4,6 +4,7 @@
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
 #include "objects/zpclabel.h"
+#include "objects/zpmlabel.h"
 #include "objects/zplabel.h"
 
 namespace {
@@ -34,6 +35,9 @@ const TObjectKinds &LabelObjectKinds()
         Kind<TZPLabel>(psLabel, false, [](TZPLabel &label, const QFont &panelFont) {
             label.SetCaption(QStringLiteral("<text>"));
             label.Font()->AssignQFont(panelFont);
+        }),
+        Kind<TZMultiLineLabel>(psMultiLineLabel, false, [](TZMultiLineLabel &text, const QFont &panelFont) {
+            text.Font()->AssignQFont(panelFont);
         }),
         Kind<TZCounterLabel>(psCounterLabel, false, [](TZCounterLabel &counter, const QFont &panelFont) {
             counter.SetStartingnumber(1000);

@@ -1,0 +1,172 @@
+#include "objects/zpmbasel.h"
+
+#include "format/storedobjects.h"
+#include "objects/menuitems.h"
+#include "objects/wordwrap.h"
+#include "platform/commondialogs.h"
+#include "platform/numeric.h"
+
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+const QString kBlank = QStringLiteral("<blank>");
+
+// No more of a line is drawn than can show in the object: a megabyte-long line costs no more
+// than a short one. Every character is at least a pixel wide, or close to it.
+QString VisiblePart(const QString &line, int width, TZMultiLineBaseLabel::TAlignment alignment)
+{
+    const qsizetype most = 4 * qsizetype(qMax(width, 0)) + 64;
+    if (line.size() <= most) return line;
+    switch (alignment) {
+    case TZMultiLineBaseLabel::taRightJustify: return line.right(most);
+    case TZMultiLineBaseLabel::taCenter: return line.mid((line.size() - most) / 2, most);
+    default: return line.left(most);
+    }
+}
+
+} // namespace
+
+TZMultiLineBaseLabel::TZMultiLineBaseLabel(QWidget *parent)
+    : TZGraphicControl(parent), items_(new TStrings(this)), font_(new TFont(this))
+{
+    font_->SetName(QStringLiteral("Arial"));
+    font_->SetSize(10);
+    font_->SetColor(clBlack);
+    resize(190, 33);
+    connect(items_, &TStrings::Changed, this, [this] {
+        Rewrap();
+        update();
+    });
+    connect(font_, &TFont::Changed, this, [this] {
+        Rewrap();
+        NotifyChanged();
+        update();
+    });
+}
+
+void TZMultiLineBaseLabel::SetItems(TStrings *items)
+{
+    if (items) SetLines(items->Lines());
+}
+
+QStringList TZMultiLineBaseLabel::Lines() const
+{
+    return items_->Lines();
+}
+
+void TZMultiLineBaseLabel::SetLines(const QStringList &lines)
+{
+    items_->SetLines(lines);
+}
+
+void TZMultiLineBaseLabel::SetAlignment(TAlignment alignment)
+{
+    SetStored(alignment_, alignment, RepaintOnly);
+}
+
+void TZMultiLineBaseLabel::SetFont(TFont *font)
+{
+    if (font) font_->Assign(*font);
+}
+
+void TZMultiLineBaseLabel::SetWordWrap(bool wrap)
+{
+    if (SetStored(wordWrap_, wrap, RepaintAndNotify)) Rewrap();
+}
+
+QFont TZMultiLineBaseLabel::DrawingFont() const
+{
+    return font_->ToQFont(ZoomFactor());
+}
+
+int TZMultiLineBaseLabel::LineHeight() const
+{
+    return qMax(1, QFontMetrics(DrawingFont()).height()); // the height of a line of "XXX"
+}
+
+void TZMultiLineBaseLabel::Rewrap()
+{
+    if (!wordWrap_) return;
+    // Broken at zoom 1, with the stored font at the stored width.
+    const int width = RoundHalfEven(Width() / static_cast<long double>(ZoomFactor()));
+    wrappedLines_ = WrapLines(items_->Lines(), QFontMetrics(font_->ToQFont()), width);
+    update();
+}
+
+void TZMultiLineBaseLabel::FitToText()
+{
+    const QFontMetrics metrics(DrawingFont());
+    Rewrap();
+    const QStringList &lines = wordWrap_ ? wrappedLines_ : items_->Lines();
+    int width = Width();
+    for (const QString &line : lines)
+        width = qMax(width, metrics.horizontalAdvance(VisiblePart(line, width, alignment_)));
+    SetBounds(Left(), Top(), width, LineHeight() * int(qMin<qsizetype>(lines.size(), 100000)));
+    update();
+}
+
+void TZMultiLineBaseLabel::PaintOn(QPainter &painter)
+{
+    QStringList lines = wordWrap_ ? wrappedLines_ : items_->Lines();
+    if (lines.isEmpty()) lines << kBlank;
+    else if (lines.size() == 1 && lines.first().trimmed().isEmpty()) lines << kBlank;
+    const QFont font = DrawingFont();
+    const QFontMetrics metrics(font);
+    const int lineHeight = LineHeight();
+    painter.setFont(font);
+    painter.setPen(ToQColor(font_->Color()));
+    painter.setBrush(Qt::NoBrush);
+    int y = 0;
+    for (const QString &whole : lines) {
+        if (y >= Height()) break; // the rest lies below the object
+        const QString line = VisiblePart(whole, Width(), alignment_);
+        const int w = metrics.horizontalAdvance(line);
+        int x = 0;
+        if (alignment_ == taRightJustify) x = Width() - w - 1;
+        else if (alignment_ == taCenter) x = Width() / 2 - w / 2 + 1;
+        painter.save();
+        painter.setClipRect(QRect(0, y, Width(), lineHeight), Qt::IntersectClip);
+        painter.drawText(QPointF(x, y + metrics.ascent()), line);
+        painter.restore();
+        y += lineHeight;
+    }
+}
+
+void TZMultiLineBaseLabel::Loaded()
+{
+    Rewrap(); // the lines, the font and the switch have all been read by now
+    TZGraphicControl::Loaded();
+}
+
+void TZMultiLineBaseLabel::CheckBoundsChanged()
+{
+    if (!IsLoading()) Rewrap();
+    TZGraphicControl::CheckBoundsChanged();
+}
+
+void TZMultiLineBaseLabel::ApplyFont(const QFont &font)
+{
+    font_->AssignQFont(font); // the font's change signal re-breaks the lines
+}
+
+void TZMultiLineBaseLabel::BuildMenuItems(QMenu *menu)
+{
+    TZGraphicControl::BuildMenuItems(menu);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Font"), this, [this] {
+        QFont initial = font_->ToQFont();
+        initial.setPointSize(font_->Size());
+        if (const std::optional<QFont> chosen = ::ChooseFont(initial)) font_->AssignQFont(*chosen);
+    });
+    AddChoiceMenu(menu, QStringLiteral("Alignment"),
+                  {{QStringLiteral("Left"), taLeftJustify}, {QStringLiteral("Center"), taCenter},
+                   {QStringLiteral("Right"), taRightJustify}},
+                  [this] { return int(alignment_); },
+                  [this](int value) {
+                      SetAlignment(TAlignment(value));
+                      NotifyChanged();
+                  });
+}

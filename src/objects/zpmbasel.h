@@ -1,0 +1,65 @@
+#pragma once
+#include "design/zgraphc.h"
+#include "format/storedobjects.h"
+
+// A block of lines in one font, each aligned left, right or centred within the object, and
+// optionally word-wrapped to its width.
+class TZMultiLineBaseLabel : public TZGraphicControl
+{
+    Q_OBJECT
+    Q_CLASSINFO("default:Alignment", "taLeftJustify")
+    Q_CLASSINFO("default:WordWrap", "False")
+    Q_PROPERTY(TStrings *Items READ Items WRITE SetItems)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(TFont *Font READ Font WRITE SetFont)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+
+public:
+    enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+    Q_ENUM(TAlignment)
+
+    Q_INVOKABLE explicit TZMultiLineBaseLabel(QWidget *parent = nullptr);
+
+    TStrings *Items() const { return items_; }
+    void SetItems(TStrings *items);
+    QStringList Lines() const;
+    void SetLines(const QStringList &lines);
+    // Stored only: it changes neither the painting nor the size.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    TFont *Font() const { return font_; }
+    void SetFont(TFont *font);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
+
+    // The lines as painted and printed: the items, broken to the width when WordWrap is on. The
+    // breaks are those of zoom 1, so the same words end each line at every zoom and on paper.
+    const QStringList &WrappedLines() const { return wrappedLines_; }
+    virtual void Rewrap();
+    // Sizes the object to its lines: as high as they are, at least as wide as the widest.
+    void FitToText();
+    // The font the lines are drawn with at the current zoom, and the height of one line in it.
+    QFont DrawingFont() const;
+    int LineHeight() const;
+    // Draws the lines on any painter: the screen, the preview, the printer.
+    void PaintOn(QPainter &painter);
+
+    void Loaded() override;
+    void CheckBoundsChanged() override;
+    void ApplyFont(const QFont &font) override;
+
+protected:
+    void PaintObject(QPainter &painter) override { PaintOn(painter); }
+    void BuildMenuItems(QMenu *menu) override;
+
+private:
+    TStrings *items_;
+    bool autoSize_ = false;
+    TAlignment alignment_ = taLeftJustify;
+    TFont *font_;
+    bool wordWrap_ = false;
+    QStringList wrappedLines_;
+};

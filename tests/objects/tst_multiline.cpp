@@ -1,0 +1,223 @@
+#include "design/paneldriver.h"
+#include "design/zlabelfiler.h"
+#include "format/streamvalues.h"
+#include "objects/wordwrap.h"
+#include "objects/zmlted.h"
+#include "objects/zpmlabel.h"
+#include "platform/dialogrunner.h"
+#include "platform/printers.h"
+#include "platform/programfolder.h"
+#include "printing/labelsheetjob.h"
+#include "printing/reportprinter.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMultiLine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<TZTessalyPanel32> panel;
+
+    TZMultiLineLabel *Add(const QStringList &lines, const QRect &r = QRect(10, 10, 160, 60))
+    {
+        auto *text = new TZMultiLineLabel;
+        text->Loaded();
+        panel->AddObject(text, r);
+        text->SetLines(lines);
+        return text;
+    }
+    static QImage Render(TZMultiLineBaseLabel *text)
+    {
+        QImage image(text->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        text->PaintOn(painter);
+        return image;
+    }
+    static int DarkPixels(const QImage &image)
+    {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    }
+    static const QStringList kAddress;
+
+private slots:
+    void initTestCase()
+    {
+        OverrideProgramFolder(dir.path());
+        RegisterLabelObjectClasses();
+    }
+    void init()
+    {
+        panel = std::make_unique<TZTessalyPanel32>();
+        panel->resize(254, 96);
+    }
+    void cleanup()
+    {
+        panel.reset();
+        SetDialogDriver({});
+    }
+
+    void linesBreakAtSpacesToTheWidth_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("columns"); // the width in characters of a monospaced font
+        QTest::addColumn<QStringList>("wrapped");
+        QTest::newRow("words") << QStringList{"one two three"} << 7 << QStringList{"one two", "three"};
+        QTest::newRow("spaces at a break go") << QStringList{"aaa    bbb"} << 4 << QStringList{"aaa", "bbb"};
+        QTest::newRow("a long word breaks between letters") << QStringList{"abcdefghij"} << 4
+                                                            << QStringList{"abcd", "efgh", "ij"};
+        QTest::newRow("empty lines stay") << QStringList{"", "ab"} << 4 << QStringList{"", "ab"};
+        QTest::newRow("short lines stay whole") << QStringList{"ab cd", "ef"} << 10 << QStringList{"ab cd", "ef"};
+        QTest::newRow("indent wider than the line") << QStringList{"        ab"} << 4 << QStringList{"", "ab"};
+    }
+    void linesBreakAtSpacesToTheWidth()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, columns);
+        QFETCH(QStringList, wrapped);
+        QFont mono(QStringLiteral("DejaVu Sans Mono"));
+        mono.setPixelSize(12);
+        const QFontMetrics metrics(mono);
+        QCOMPARE(WrapLines(lines, metrics, metrics.horizontalAdvance(QString(columns, u'x'))), wrapped);
+    }
+
+    void theSameWordsEndEachLineAtEveryZoomAndOnPaper()
+    {
+        TZMultiLineLabel *text = Add(kAddress, QRect(10, 10, 120, 80));
+        text->SetWordWrap(true);
+        const QStringList atOne = text->WrappedLines();
+        QVERIFY(atOne.size() > kAddress.size()); // something did wrap
+        for (const float zoom : {0.5f, 0.8f, 1.2f, 1.5f}) {
+            panel->SetZoom(zoom);
+            QCOMPARE(text->WrappedLines(), atOne);
+        }
+        panel->SetZoom(1.0f);
+
+        const LabelLayout layout = DefaultLayout().ToRecord();
+        QList<bool> first(layout.LabelsPerPage(), false);
+        first[0] = true;
+        const QString pdf = dir.filePath(QStringLiteral("wrapped.pdf"));
+        TReportPrinter report(PdfOutputName(), pdf);
+        PrepareOutput(report, layout);
+        QVERIFY(report.Execute({}, [&](TReportPrinter &r) {
+            PrintLabelSheets(r, *panel, MakeSheetJob(layout, {}, first, 1, false));
+        }));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished());
+        QStringList printed = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n');
+        printed.removeAll(QString());
+        printed.removeAll(QStringLiteral("\f"));
+        QCOMPARE(printed, atOne);
+    }
+
+    void resizingAndNewFontsBreakTheLinesAgain()
+    {
+        TZMultiLineLabel *text = Add(kAddress, QRect(10, 10, 200, 80));
+        text->SetWordWrap(true);
+        const qsizetype wide = text->WrappedLines().size();
+        text->SetWidth(90);
+        QVERIFY(text->WrappedLines().size() > wide);
+        const qsizetype narrow = text->WrappedLines().size();
+        text->Font()->SetSize(16);
+        QVERIFY(text->WrappedLines().size() > narrow);
+        text->SetWordWrap(false);
+        text->SetWidth(40);
+        QVERIFY(DarkPixels(Render(text)) > 0); // long lines are clipped, not wrapped
+    }
+
+    void anEmptyObjectShowsBlank()
+    {
+        TZMultiLineLabel *text = Add({});
+        QVERIFY(DarkPixels(Render(text)) > 20);
+        TZMultiLineLabel *spaces = Add({QStringLiteral("   ")});
+        QVERIFY(DarkPixels(Render(spaces)) > 20);
+    }
+
+    void theToolOpensTheEditorAndACancelledNewObjectGoesAtTheNextSave()
+    {
+        TPanelDriver driver;
+        SetDialogDriver([](QDialog &dialog) {
+            auto &editor = static_cast<TMultiLineTextEditor &>(dialog);
+            editor.Memo->setPlainText(QStringLiteral("First line\nSecond line\n"));
+            QTest::mouseClick(editor.OkButton, Qt::LeftButton);
+        });
+        driver.panel->SetPanelState(psMultiLineLabel);
+        driver.Press(QPoint(20, 20));
+        driver.Release(QPoint(20, 20));
+        QCOMPARE(driver.panel->Objects().size(), 1);
+        auto *text = qobject_cast<TZMultiLineLabel *>(driver.panel->Objects().first());
+        QVERIFY(text);
+        QCOMPARE(text->Lines(), QStringList({"First line", "Second line"}));
+        QCOMPARE(text->Height(), 2 * text->LineHeight()); // fitted to its lines
+
+        SetDialogDriver([](QDialog &dialog) { dialog.reject(); });
+        driver.panel->SetPanelState(psMultiLineLabel);
+        driver.Press(QPoint(20, 60));
+        driver.Release(QPoint(20, 60));
+        QCOMPARE(driver.panel->Objects().size(), 2);
+        QCOMPARE(driver.panel->Objects().last()->Height(), 0);
+        driver.panel->RemoveOutsideObjects();
+        QCOMPARE(driver.panel->Objects(), QList<TZGraphicControl *>{text});
+    }
+
+    void theEditorTakesAtMost254Characters()
+    {
+        TMultiLineTextEditor editor;
+        editor.Memo->setPlainText(QString(300, u'x'));
+        QCOMPARE(editor.Memo->toPlainText().size(), TMultiLineTextEditor::MaxLength);
+    }
+
+    void theLinesAreStoredAsAStringList()
+    {
+        TZMultiLineLabel *text = Add({QStringLiteral("Jo Bloggs"), QStringLiteral("1 High Street")});
+        text->SetWordWrap(true);
+        text->SetAlignment(TZMultiLineBaseLabel::taCenter);
+        const QByteArray bytes = TZLabelObjectFiler::ObjectListBytes({text});
+        QVERIFY(bytes.contains(QByteArray("\x0dItems.Strings\x01\x06\x09Jo Bloggs\x06\x0d" "1 High Street\x00", 41)));
+        QVERIFY(bytes.contains(QByteArray("\x08" "AutoSize\x08", 10)));
+        QVERIFY(bytes.contains(QByteArray("\x08WordWrap\x09", 10)));
+    }
+
+    void hugeContentLoadsPaintsAndSavesBack()
+    {
+        QStringList lines;
+        for (int i = 0; i < 5000; ++i) lines << QStringLiteral("line %1 of many").arg(i);
+        lines << QString(1 << 20, u'w') << QString(1 << 19, u' ') + QStringLiteral("end");
+        TZMultiLineLabel *text = Add(lines);
+        text->SetWordWrap(true);
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({text});
+        QElapsedTimer clock;
+        clock.start();
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        other.resize(254, 96);
+        TStreamReader reader(written);
+        const QList<TZGraphicControl *> read = TZLabelObjectFiler().ReadObjectList(reader, &owner, other);
+        auto *loaded = static_cast<TZMultiLineLabel *>(read.value(0));
+        QVERIFY(loaded);
+        QVERIFY(DarkPixels(Render(loaded)) > 0);
+        loaded->FitToText();
+        QVERIFY2(clock.elapsed() < 20000, "no hang on a megabyte-long line");
+        loaded->setObjectName(text->objectName());
+        loaded->SetBounds(text->Left(), text->Top(), text->Width(), text->Height());
+        QCOMPARE(TZLabelObjectFiler::ObjectListBytes(read), written);
+    }
+};
+
+const QStringList TestMultiLine::kAddress = {QStringLiteral("Mrs Henrietta Worthington-Smythe"),
+                                             QStringLiteral("The Old Rectory, Church Lane"),
+                                             QStringLiteral("Little Snoring NR21 0AA")};
+
+QTEST_MAIN(TestMultiLine)
+#include "tst_multiline.moc"
