@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev
-  fonts-liberation fonts-dejavu-core fontconfig
+  fonts-liberation fonts-dejavu-core fonts-symbola fonts-urw-base35 fontconfig
   xvfb xauth xdotool imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf
   poppler-utils

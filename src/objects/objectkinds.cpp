@@ -6,6 +6,7 @@
 #include "objects/zpclabel.h"
 #include "objects/zpmlabel.h"
 #include "objects/zplabel.h"
+#include "objects/zpslabel.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ const TObjectKinds &LabelObjectKinds()
             label.SetCaption(QStringLiteral("<text>"));
             label.Font()->AssignQFont(panelFont);
         }),
+        Kind<TZSymbolLabel>(psSymbolLabel, false, [](TZSymbolLabel &, const QFont &) {}),
         Kind<TZMultiLineLabel>(psMultiLineLabel, false, [](TZMultiLineLabel &text, const QFont &panelFont) {
             text.Font()->AssignQFont(panelFont);
         }),

@@ -101,7 +101,9 @@ void TZBaseLabel::SetAngle(qint32 angle)
 
 void TZBaseLabel::SetCaption(const QString &caption)
 {
-    if (SetStored(caption_, caption, RepaintAndNotify)) layoutDirty_ = true;
+    if (!SetStored(caption_, caption, RepaintAndNotify)) return;
+    layoutDirty_ = true;
+    CaptionChanged();
 }
 
 void TZBaseLabel::DeriveCaption(const QString &caption)
@@ -140,7 +142,7 @@ void TZBaseLabel::AssignEffects(const TZBaseLabel &other)
 const TZBaseLabel::TFontMeasures &TZBaseLabel::Measures() const
 {
     if (!measures_ || measures_->zoom != ZoomFactor()) {
-        const QFont font = font_->ToQFont(ZoomFactor());
+        const QFont font = DisplayFont(ZoomFactor());
         measures_.emplace(TFontMeasures{ZoomFactor(), font, QFontMetrics(font), QFontMetricsF(font).ascent()});
     }
     return *measures_;
@@ -149,6 +151,17 @@ const TZBaseLabel::TFontMeasures &TZBaseLabel::Measures() const
 const QFont &TZBaseLabel::DrawingFont() const
 {
     return Measures().font;
+}
+
+QFont TZBaseLabel::DisplayFont(float zoom) const
+{
+    return font_->ToQFont(zoom);
+}
+
+void TZBaseLabel::ForgetMeasures()
+{
+    measures_.reset();
+    layoutDirty_ = true;
 }
 
 void TZBaseLabel::RecalcLayout()
@@ -163,7 +176,7 @@ void TZBaseLabel::RecalcLayout()
     // of some width never needs it, and measuring shapes the text (counters lay out every label).
     std::optional<int> measured;
     auto textWidth = [&] {
-        if (!measured) measured = metrics.horizontalAdvance(caption_ + u' ');
+        if (!measured) measured = metrics.horizontalAdvance(DisplayText() + u' ');
         return *measured;
     };
 
@@ -239,7 +252,7 @@ void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoin
     painter.translate(at);
     painter.rotate(-angle_);
     painter.setPen(colour);
-    painter.drawText(QPointF(0, Measures().ascent), caption_);
+    painter.drawText(QPointF(0, Measures().ascent), DisplayText());
     painter.restore();
 }
 
@@ -271,7 +284,7 @@ void TZBaseLabel::AutoGrow()
     if (angle_ != 0) return;
     const QFontMetrics metrics(DrawingFont());
     const int right = std::max({mainRect_.left, shadowRect_.left, highlightRect_.left}) +
-                      metrics.horizontalAdvance(caption_ + QStringLiteral("     "));
+                      metrics.horizontalAdvance(DisplayText() + QStringLiteral("     "));
     const int bottom = std::max({mainRect_.top, shadowRect_.top, highlightRect_.top}) + metrics.height();
     if (Width() < right || Height() < bottom) SetBounds(Left(), Top(), qMax(Width(), right), qMax(Height(), bottom));
     layoutDirty_ = true;

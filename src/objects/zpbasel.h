@@ -116,6 +116,14 @@ protected:
     // A caption the object derives itself (a counter's number): stored and laid out again, with
     // no repaint and no change to the design.
     void DeriveCaption(const QString &caption);
+    // What is drawn and measured for the caption, and in which font at a zoom: the caption in
+    // the label's font, unless a kind of label draws a stand-in (a missing symbol font).
+    virtual QString DisplayText() const { return caption_; }
+    virtual QFont DisplayFont(float zoom) const;
+    // The display font is measured again at the next layout (its choice depends on the caption).
+    void ForgetMeasures();
+    // After SetCaption stored a new caption.
+    virtual void CaptionChanged() {}
 
 private:
     void RecalcOffsets();
