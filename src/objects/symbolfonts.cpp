@@ -1,5 +1,6 @@
 #include "objects/symbolfonts.h"
 
+#include "platform/canvasobjects.h"
 #include "platform/codepage.h"
 
 #include <QFile>
@@ -38,10 +39,24 @@ const TCodeTable &CodeTable()
     return table;
 }
 
+// Installed families by their plain names: Qt adds the foundry where several make a family.
+QStringList InstalledFamilies(QFontDatabase::WritingSystem system = QFontDatabase::Any)
+{
+    QStringList names;
+    for (const QString &family : QFontDatabase::families(system)) {
+        QFont font;
+        font.setFamily(family);
+        const QString plain = FamilyName(font);
+        if (!names.contains(plain, Qt::CaseInsensitive)) names << plain;
+    }
+    return names;
+}
+
+// Installed under that name, not a substitute fontconfig offers for it.
 bool IsInstalled(const QString &family)
 {
-    return QFontDatabase::hasFamily(family) &&
-           QFontDatabase::families().contains(family, Qt::CaseInsensitive); // not a substitute
+    static const QStringList installed = InstalledFamilies();
+    return installed.contains(family, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -85,9 +100,10 @@ TDisplayedText DisplayedText(const QString &text, const QFont &font)
 QStringList SymbolFontChoices()
 {
     QStringList choices = WindowsSymbolFonts();
-    for (const QString &family : QFontDatabase::families(QFontDatabase::Symbol))
-        if (!choices.contains(family, Qt::CaseInsensitive)) choices << family;
+    QStringList installed = InstalledFamilies(QFontDatabase::Symbol);
     for (const QString &family : {QStringLiteral("Symbola"), QStringLiteral("Standard Symbols PS"), QStringLiteral("D050000L")})
-        if (IsInstalled(family) && !choices.contains(family, Qt::CaseInsensitive)) choices << family;
+        if (IsInstalled(family)) installed << family;
+    for (const QString &family : installed)
+        if (!choices.contains(family, Qt::CaseInsensitive)) choices << family;
     return choices;
 }

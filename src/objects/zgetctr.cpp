@@ -37,7 +37,9 @@ TGetCounter::TGetCounter(QWidget *parent) : QDialog(parent)
     zeros->addWidget(LeadingZeros);
     zeros->addWidget(new QLabel(QStringLiteral("digits"), this));
     zeros->addStretch(1);
-    form->addRow(QStringLiteral("&Leading zeros to "), zeros);
+    auto *zerosLabel = new QLabel(QStringLiteral("&Leading zeros to "), this);
+    zerosLabel->setBuddy(LeadingZeros);
+    form->addRow(zerosLabel, zeros);
     column->addLayout(form);
     const TDialogButtons buttons = AddDialogButtons(this, column);
     OkButton = buttons.ok;
