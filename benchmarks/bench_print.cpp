@@ -1,12 +1,15 @@
 // Prints N sheets (default 100) of the default layout to the PDF output, every position filled
 // with a label of one design: "mixed" (the default) holds a text label, a rectangle, an ellipse
-// and a line; "text" one text label; "counter" one counter label. Reports labels per second, peak
+// and a line; "text" one text label; "counter" one counter label; "multiline" a word-wrapped
+// address of three lines; "symbol" one symbol of a missing Windows symbol font. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
 // the sheet count.
 #include "design/zqxpanel32.h"
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
 #include "objects/zpclabel.h"
+#include "objects/zpmlabel.h"
+#include "objects/zpslabel.h"
 #include "objects/zplabel.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
@@ -39,6 +42,13 @@ int main(int argc, char *argv[])
         auto *counter = static_cast<TZCounterLabel *>(add(new TZCounterLabel, QRect(8, 8, 160, 33)));
         counter->SetTextBefore(QStringLiteral("Ticket "));
         counter->SetStartingnumber(1000);
+    } else if (design == "multiline") {
+        auto *address = static_cast<TZMultiLineLabel *>(add(new TZMultiLineLabel, QRect(8, 8, 160, 60)));
+        address->SetLines({QStringLiteral("Mrs Henrietta Worthington-Smythe"), QStringLiteral("The Old Rectory"),
+                           QStringLiteral("Little Snoring NR21 0AA")});
+        address->SetWordWrap(true);
+    } else if (design == "symbol") {
+        static_cast<TZSymbolLabel *>(add(new TZSymbolLabel, QRect(8, 8, 40, 40)))->SetCaption(QStringLiteral("J"));
     } else {
         static_cast<TZPLabel *>(add(new TZPLabel, QRect(8, 8, 160, 33)))->SetCaption(QStringLiteral("Tessaly Label"));
     }

@@ -115,7 +115,7 @@ void TZMultiLineBaseLabel::PaintOn(QPainter &painter)
     else if (lines.size() == 1 && lines.first().trimmed().isEmpty()) lines << kBlank;
     const QFont font = DrawingFont();
     const QFontMetrics metrics(font);
-    const int lineHeight = LineHeight();
+    const int lineHeight = qMax(1, metrics.height());
     painter.setFont(font);
     painter.setPen(ToQColor(font_->Color()));
     painter.setBrush(Qt::NoBrush);
@@ -127,10 +127,17 @@ void TZMultiLineBaseLabel::PaintOn(QPainter &painter)
         int x = 0;
         if (alignment_ == taRightJustify) x = Width() - w - 1;
         else if (alignment_ == taCenter) x = Width() / 2 - w / 2 + 1;
-        painter.save();
-        painter.setClipRect(QRect(0, y, Width(), lineHeight), Qt::IntersectClip);
-        painter.drawText(QPointF(x, y + metrics.ascent()), line);
-        painter.restore();
+        const QPointF baseline(x, y + metrics.ascent());
+        // Each line is clipped to its band; a line that lies wholly inside needs no clip, which
+        // keeps printed pages small.
+        if (x >= 0 && x + w <= Width() && y + lineHeight <= Height()) {
+            painter.drawText(baseline, line);
+        } else {
+            painter.save();
+            painter.setClipRect(QRect(0, y, Width(), lineHeight), Qt::IntersectClip);
+            painter.drawText(baseline, line);
+            painter.restore();
+        }
         y += lineHeight;
     }
 }
