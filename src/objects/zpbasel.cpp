@@ -164,14 +164,20 @@ void TZBaseLabel::ForgetMeasures()
     layoutDirty_ = true;
 }
 
+int TZBaseLabel::CellHeight() const
+{
+    // The full cell: character height, internal leading and external leading added.
+    const QFontMetrics &metrics = Measures().metrics;
+    const int charHeight = metrics.height();
+    const int internalLeading = qMax(0, charHeight - DrawingFont().pixelSize());
+    return charHeight + internalLeading + qMax(0, metrics.leading());
+}
+
 void TZBaseLabel::RecalcLayout()
 {
     if (!layoutDirty_) return;
     const QFontMetrics &metrics = Measures().metrics;
-    // The full cell: character height, internal leading and external leading added.
-    const int charHeight = metrics.height();
-    const int internalLeading = qMax(0, charHeight - DrawingFont().pixelSize());
-    const int H = charHeight + internalLeading + qMax(0, metrics.leading());
+    const int H = CellHeight();
     // The text's width is measured only where the layout uses it: a left-aligned upright label
     // of some width never needs it, and measuring shapes the text (counters lay out every label).
     std::optional<int> measured;

@@ -120,6 +120,8 @@ protected:
     // the label's font, unless a kind of label draws a stand-in (a missing symbol font).
     virtual QString DisplayText() const { return caption_; }
     virtual QFont DisplayFont(float zoom) const;
+    // The height of the text's cell in the display font, without the 3D offsets.
+    int CellHeight() const;
     // The display font is measured again at the next layout (its choice depends on the caption).
     void ForgetMeasures();
     // After SetCaption stored a new caption.

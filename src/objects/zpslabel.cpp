@@ -54,8 +54,7 @@ void TZSymbolLabel::FitToGlyph()
     const int w = int(metrics.horizontalAdvance(DisplayText()) * 1.1) + mostX;
     // At least the text cell the label lays the glyph out in, so that the layout and the glyph
     // agree on the size and neither keeps changing it.
-    const int cell = metrics.height() + metrics.height() - DrawingFont().pixelSize() + qMax(0, metrics.leading()) +
-                     ShadowOffset().y() - HighlightOffset().y();
+    const int cell = CellHeight() + ShadowOffset().y() - HighlightOffset().y();
     const int h = qMax(int(metrics.height() * 1.1) + mostY, cell);
     if (w != Width() || h != Height()) SetBounds(Left(), Top(), qMax(w, 1), h);
     if (TZBasePanel *panel = Panel()) panel->PostRepositionHandles();
