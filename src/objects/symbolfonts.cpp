@@ -82,7 +82,13 @@ char32_t SymbolToUnicode(const QString &family, uchar code)
 TDisplayedText DisplayedText(const QString &text, const QFont &font)
 {
     const QString family = font.family();
-    if (text.size() != 1 || !IsWindowsSymbolFont(family) || IsInstalled(family)) return {text, font};
+    if (text.size() != 1) return {text, font};
+    if (!IsWindowsSymbolFont(family) || IsInstalled(family)) {
+        // A character the font lacks is not drawn: no other font's letter stands in for it.
+        QFont exact = font;
+        exact.setStyleStrategy(QFont::NoFontMerging);
+        return QFontMetrics(exact).inFont(text.at(0)) ? TDisplayedText{text, font} : TDisplayedText{QString(), font};
+    }
     const QByteArray code = ToCodePage(text);
     const char32_t character = SymbolToUnicode(family, uchar(code.at(0)));
     if (character == 0) return {QString(), font};

@@ -17,7 +17,8 @@ char32_t SymbolToUnicode(const QString &family, uchar code);
 
 // What is drawn for a text in a font here: the text itself in the font, or, for one character
 // of a missing Windows symbol font, its Unicode stand-in in a font that has it. An empty text
-// means there is nothing to draw: no installed font has the character.
+// means there is nothing to draw: the font lacks the character, or no installed font has the
+// stand-in.
 struct TDisplayedText
 {
     QString text;

@@ -104,6 +104,7 @@ void TZMultiLineBaseLabel::FitToText()
     int width = Width();
     for (const QString &line : lines)
         width = qMax(width, metrics.horizontalAdvance(VisiblePart(line, width, alignment_)));
+    // However many lines a file holds, the height stays a sane number of pixels.
     SetBounds(Left(), Top(), width, LineHeight() * int(qMin<qsizetype>(lines.size(), 100000)));
     update();
 }

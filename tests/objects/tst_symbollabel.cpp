@@ -91,12 +91,14 @@ private slots:
         QCOMPARE(shown.font.pixelSize(), 32);
     }
 
-    void installedFontsDrawTheirOwnCharacters()
+    void installedFontsDrawTheirOwnCharactersAndNoOtherFonts()
     {
         QFont font(QStringLiteral("DejaVu Sans"));
         const TDisplayedText shown = DisplayedText(QStringLiteral("A"), font);
         QCOMPARE(shown.text, QStringLiteral("A"));
         QCOMPARE(shown.font, font);
+        const char undefined = char(0x8F); // a control character: no font draws it
+        QVERIFY(DisplayedText(FromCodePage(&undefined, 1), font).text.isEmpty());
     }
 
     void theSizeFollowsTheGlyph()
