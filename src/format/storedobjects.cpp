@@ -1,5 +1,7 @@
 #include "format/storedobjects.h"
 
+#include "platform/pictureloader.h"
+
 #include <QBuffer>
 
 void TStrings::SetLines(const QStringList &lines)
@@ -61,7 +63,7 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
     const QByteArray lengthBytes = data.ReadRaw(4);
     quint32 length = 0;
     for (int i = 0; i < 4; ++i) length |= quint32(quint8(lengthBytes[i])) << (8 * i);
-    const QImage image = QImage::fromData(data.ReadRaw(qsizetype(length)), "BMP");
+    const QImage image = DecodePicture(data.ReadRaw(qsizetype(length)), "bmp");
     if (image.isNull()) throw TStreamError(StreamMessages::InvalidValue());
     SetImage(image);
     return true;

@@ -1,6 +1,7 @@
 #include "objects/objectkinds.h"
 
 #include "format/propertystream.h"
+#include "objects/zimage.h"
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
 #include "objects/zpclabel.h"
@@ -30,6 +31,7 @@ const TObjectKinds &LabelObjectKinds()
 {
     static const TObjectKinds kinds = {
         Kind<TZLineShape>(psLine, true, [](TZLineShape &line, const QFont &) { line.SetLineStyle(TZLineShape::stVertical); }),
+        Kind<TZImage>(psImage, false, [](TZImage &, const QFont &) {}),
         Kind<TZLabelShapes>(psRectangle, true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stRectangle); }),
         Kind<TZLabelShapes>(psEllipse, true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stEllipse); }),
         Kind<TZLabelShapes>(psRoundRectangle, true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stRoundRect); }),

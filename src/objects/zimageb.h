@@ -1,0 +1,49 @@
+#pragma once
+#include <QDialog>
+#include <QImage>
+
+class QCheckBox;
+class QFileSystemModel;
+class QLabel;
+class QListView;
+class QPushButton;
+class QScrollArea;
+class QTreeView;
+
+// The picture chooser: folders, the picture files of the highlighted folder, and a preview of
+// the highlighted file. It opens in the current folder; the home folder is a click away.
+class TZImageBrowser : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TZImageBrowser(QWidget *parent = nullptr);
+
+    QTreeView *DirectoryListBox1;
+    QListView *FileListBox1;
+    QScrollArea *PreviewBox;
+    QLabel *Image1;
+    QCheckBox *CBStretch;
+    QCheckBox *CBAutoSize;
+    QPushButton *HomeButton;
+    QPushButton *OkButton;
+    QPushButton *CancelButton;
+
+    // Shows a folder's pictures.
+    void OpenFolder(const QString &folder);
+    // Highlights a file: the preview loads it.
+    void SelectFile(const QString &path);
+    QString FileName() const { return fileName_; }
+    // The highlighted file's picture; null when it could not be read.
+    QImage Picture() const { return picture_; }
+    // The file names the list shows in the open folder, in order.
+    QStringList ListedFiles() const;
+
+private:
+    void FileListBox1Change(const QString &path);
+    void ShowPreview();
+
+    QFileSystemModel *folders_;
+    QFileSystemModel *files_;
+    QString fileName_;
+    QImage picture_;
+};

@@ -1,0 +1,64 @@
+#include "platform/pictureloader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// The extensions the program reads pictures from, and the reader each is a hint for.
+struct TPictureKind
+{
+    const char *extension;
+    const char *format;
+};
+constexpr TPictureKind kKinds[] = {
+    {"bmp", "bmp"}, {"dib", "bmp"}, {"rle", "bmp"}, {"jpg", "jpeg"}, {"jpeg", "jpeg"}, {"jif", "jpeg"},
+    {"gif", "gif"}, {"png", "png"}, {"ico", "ico"}, {"tga", "tga"},
+};
+
+QByteArray FormatForExtension(const QString &extension)
+{
+    for (const TPictureKind &kind : kKinds)
+        if (extension.compare(QLatin1String(kind.extension), Qt::CaseInsensitive) == 0) return kind.format;
+    return {};
+}
+
+QImage Read(QIODevice &device, const QByteArray &formatHint)
+{
+    QImageReader reader(&device, formatHint);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMostPicturePixels) return {};
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
+} // namespace
+
+QImage LoadPictureFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return Read(file, FormatForExtension(QFileInfo(path).suffix()));
+}
+
+QImage DecodePicture(const QByteArray &bytes, const QByteArray &formatHint)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return Read(buffer, formatHint);
+}
+
+QStringList PictureFilePatterns()
+{
+    QStringList patterns;
+    for (const TPictureKind &kind : kKinds) {
+        const QString extension = QLatin1String(kind.extension);
+        patterns << QStringLiteral("*.") + extension << QStringLiteral("*.") + extension.toUpper();
+    }
+    return patterns;
+}

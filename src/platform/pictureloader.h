@@ -1,0 +1,19 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// The program's one reader of pictures from outside: files the user loads, pictures stored in
+// label files, textures. Pictures larger than this many pixels are refused before any of them is
+// decoded, so a hostile file cannot make the program allocate gigabytes.
+constexpr qint64 kMostPicturePixels = 100'000'000;
+
+// The picture in a file, as a bitmap; a null image when the file cannot be read, is damaged or
+// is too large. The format comes from the content, the extension only hinting at it.
+QImage LoadPictureFile(const QString &path);
+// The same for bytes in memory, with an optional format hint ("bmp", "jpg" ...).
+QImage DecodePicture(const QByteArray &bytes, const QByteArray &formatHint = {});
+
+// The file patterns the loader offers, each in lower and upper case ("*.bmp", "*.BMP" ...).
+QStringList PictureFilePatterns();

@@ -1,0 +1,224 @@
+#include "design/paneldriver.h"
+#include "design/zlabelfiler.h"
+#include "format/streamvalues.h"
+#include "objects/zimage.h"
+#include "objects/zimageb.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
+#include "platform/pictureloader.h"
+#include "platform/printers.h"
+#include "platform/programfolder.h"
+#include "printing/labelsheetjob.h"
+#include "printing/reportprinter.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestImage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<TZTessalyPanel32> panel;
+    QStringList messages;
+
+    TZImage *Add(const QImage &picture = {}, const QRect &r = QRect(10, 10, 105, 105))
+    {
+        auto *image = new TZImage;
+        image->Loaded();
+        panel->AddObject(image, r);
+        image->Picture()->SetImage(picture);
+        return image;
+    }
+    // Four coloured quarters, so that mirrors show.
+    static QImage Quarters(int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        QPainter p(&image);
+        p.fillRect(0, 0, w / 2, h / 2, Qt::red);
+        p.fillRect(w / 2, 0, w - w / 2, h / 2, Qt::green);
+        p.fillRect(0, h / 2, w / 2, h - h / 2, Qt::blue);
+        p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::yellow);
+        return image;
+    }
+    QString Save(const QImage &image, const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        image.save(path, QFileInfo(name).suffix().toLatin1().toLower() == "bmp" ? "BMP" : "PNG");
+        return path;
+    }
+    QString PrintFirstPositions(int count)
+    {
+        const LabelLayout layout = DefaultLayout().ToRecord();
+        QList<bool> chosen(layout.LabelsPerPage(), false);
+        for (int i = 0; i < count; ++i) chosen[i] = true;
+        const QString pdf = dir.filePath(QStringLiteral("pictures%1.pdf").arg(count));
+        TReportPrinter report(PdfOutputName(), pdf);
+        PrepareOutput(report, layout);
+        panel->SetPrinting(true);
+        report.Execute({}, [&](TReportPrinter &r) { PrintLabelSheets(r, *panel, MakeSheetJob(layout, {}, chosen, 1, false)); });
+        return pdf;
+    }
+    // The distinct images a PDF holds (pdfimages lists every use; a shared image keeps its
+    // object number): "width height" for each.
+    static QStringList PdfImages(const QString &pdf)
+    {
+        QProcess list;
+        list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        list.waitForFinished();
+        QStringList images, objects;
+        for (const QString &line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n').mid(2)) {
+            const QStringList fields = line.simplified().split(u' ');
+            if (fields.size() <= 10 || fields[2] != QStringLiteral("image") || objects.contains(fields[10])) continue;
+            objects << fields[10];
+            images << fields[3] + u' ' + fields[4];
+        }
+        return images;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        OverrideProgramFolder(dir.path());
+        RegisterLabelObjectClasses();
+    }
+    void init()
+    {
+        panel = std::make_unique<TZTessalyPanel32>();
+        panel->resize(254, 96);
+        messages.clear();
+        SetMessageResponder({{}, {}, [this](const QString &t) { messages << t; }});
+    }
+    void cleanup()
+    {
+        panel.reset();
+        SetDialogDriver({});
+        SetMessageResponder({});
+    }
+
+    void autoSizeFollowsThePictureAtTheZoom()
+    {
+        panel->SetZoom(1.5f);
+        TZImage *image = Add(Quarters(200, 100));
+        image->SetAutoSize(true);
+        QCOMPARE(image->size(), QSize(300, 150));
+        QVERIFY(!image->Stretch());
+        image->SetStretch(true);
+        QVERIFY(!image->AutoSize());
+        image->SetBounds(0, 0, 40, 40);
+        QCOMPARE(image->size(), QSize(40, 40)); // stretched pictures take any size
+        image->SetStretch(false);
+        QCOMPARE(image->size(), QSize(300, 150));
+    }
+
+    void flipAndReverseTurnThePictureHalfRound()
+    {
+        TZImage *image = Add(Quarters(20, 20));
+        image->SetFlip(true);
+        image->SetReverse(true);
+        QCOMPARE(QColor(image->ShownImage().pixel(2, 2)), QColor(Qt::yellow));
+        QCOMPARE(QColor(image->ShownImage().pixel(17, 17)), QColor(Qt::red));
+        image->SetFlip(false);
+        QCOMPARE(QColor(image->ShownImage().pixel(2, 2)), QColor(Qt::green));
+    }
+
+    void withoutAPictureItShowsAFrameAndPrintsNothing()
+    {
+        TZImage *image = Add();
+        QImage shown(image->size(), QImage::Format_RGB32);
+        shown.fill(Qt::gray);
+        image->render(&shown);
+        QCOMPARE(QColor(shown.pixel(0, 50)), QColor(Qt::black));
+        QCOMPARE(QColor(shown.pixel(50, 50)), QColor(Qt::white));
+        QVERIFY(PdfImages(PrintFirstPositions(1)).isEmpty());
+    }
+
+    void aSheetHoldsEachPictureOnceAtItsFullSize()
+    {
+        Add(Quarters(300, 300), QRect(10, 10, 60, 60));
+        QCOMPARE(PdfImages(PrintFirstPositions(30)), QStringList{QStringLiteral("300 300")});
+    }
+
+    void thePictureIsStoredAsABitmapAndComesBack()
+    {
+        TZImage *image = Add(Quarters(31, 17));
+        image->SetFlip(true);
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({image});
+        QVERIFY(written.contains(QByteArray("\x0cPicture.Data")));
+        QVERIFY(written.contains(QByteArray("\x07TBitmap")));
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        TStreamReader reader(written);
+        const auto read = TZLabelObjectFiler().ReadObjectList(reader, &owner, other);
+        auto *back = qobject_cast<TZImage *>(read.value(0));
+        QVERIFY(back);
+        QCOMPARE(back->Picture()->Image().convertToFormat(QImage::Format_RGB32), Quarters(31, 17));
+        QVERIFY(back->Flip());
+    }
+
+    void hugeOrDamagedPicturesAreRefused()
+    {
+        // A BMP header claiming 20000 x 20000 pixels: refused before anything is decoded.
+        QByteArray header = QByteArray::fromHex("424d") + QByteArray(12, '\0');
+        header.replace(10, 4, QByteArray::fromHex("36000000"));
+        QByteArray info = QByteArray::fromHex("28000000" "204e0000" "204e0000" "0100" "1800" "00000000");
+        info += QByteArray(20, '\0');
+        QVERIFY(DecodePicture(header + info, "bmp").isNull());
+        QVERIFY(DecodePicture(QByteArray("not a picture at all"), "jpeg").isNull());
+        QVERIFY(!DecodePicture(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==")).isNull());
+    }
+
+    void theBrowserListsPicturesWhateverTheCaseOfTheirNames()
+    {
+        QTemporaryDir folder;
+        for (const char *name : {"a.bmp", "B.BMP", "c.Png", "d.JPG", "notes.txt"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        TZImageBrowser browser;
+        browser.OpenFolder(folder.path());
+        QTRY_COMPARE(browser.ListedFiles(), QStringList({"a.bmp", "B.BMP", "c.Png", "d.JPG"}));
+        browser.CBAutoSize->setChecked(true);
+        QVERIFY(!browser.CBStretch->isChecked());
+        browser.CBStretch->setChecked(true);
+        QVERIFY(!browser.CBAutoSize->isChecked());
+    }
+
+    void theToolLoadsAPictureAndADamagedOneSaysSo()
+    {
+        const QString good = Save(Quarters(40, 20), QStringLiteral("good.PNG"));
+        const QString bad = dir.filePath(QStringLiteral("bad.bmp"));
+        QFile damaged(bad);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("BM this is not a bitmap");
+        damaged.close();
+
+        TPanelDriver driver;
+        QString chosen = good;
+        SetDialogDriver([&](QDialog &dialog) {
+            auto &browser = static_cast<TZImageBrowser &>(dialog);
+            browser.SelectFile(chosen);
+            browser.CBAutoSize->setChecked(true);
+            QTest::mouseClick(browser.OkButton, Qt::LeftButton);
+        });
+        driver.panel->SetPanelState(psImage);
+        driver.Press(QPoint(20, 20));
+        driver.Release(QPoint(20, 20));
+        auto *image = qobject_cast<TZImage *>(driver.panel->Objects().value(0));
+        QVERIFY(image);
+        QCOMPARE(image->size(), QSize(40, 20));
+        QVERIFY(image->AutoSize());
+
+        chosen = bad;
+        image->LoadImageFromDisk();
+        QVERIFY(image->Picture()->IsEmpty());
+        QVERIFY(messages.contains(QStringLiteral("Error loading file!")));
+    }
+};
+
+QTEST_MAIN(TestImage)
+#include "tst_image.moc"
