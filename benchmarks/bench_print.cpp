@@ -1,10 +1,12 @@
 // Prints N sheets (default 100) of the default layout to the PDF output, every position filled
 // with a label of one design: "mixed" (the default) holds a text label, a rectangle, an ellipse
 // and a line; "text" one text label; "counter" one counter label; "multiline" a word-wrapped
-// address of three lines; "symbol" one symbol of a missing Windows symbol font. Reports labels per second, peak
+// address of three lines; "symbol" one symbol of a missing Windows symbol font; "picture" a
+// 300 x 300 colour picture. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
 // the sheet count.
 #include "design/zqxpanel32.h"
+#include "objects/zimage.h"
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
 #include "objects/zpclabel.h"
@@ -47,6 +49,11 @@ int main(int argc, char *argv[])
         address->SetLines({QStringLiteral("Mrs Henrietta Worthington-Smythe"), QStringLiteral("The Old Rectory"),
                            QStringLiteral("Little Snoring NR21 0AA")});
         address->SetWordWrap(true);
+    } else if (design == "picture") {
+        QImage photo(300, 300, QImage::Format_RGB32);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) photo.setPixel(x, y, qRgb(x * 255 / 299, y * 255 / 299, (x ^ y) & 255));
+        static_cast<TZImage *>(add(new TZImage, QRect(8, 8, 80, 80)))->Picture()->SetImage(photo);
     } else if (design == "symbol") {
         static_cast<TZSymbolLabel *>(add(new TZSymbolLabel, QRect(8, 8, 40, 40)))->SetCaption(QStringLiteral("J"));
     } else {
