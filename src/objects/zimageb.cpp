@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -104,7 +105,10 @@ void TZImageBrowser::OpenFolder(const QString &folder)
 
 void TZImageBrowser::SelectFile(const QString &path)
 {
-    FileListBox1Change(path);
+    OpenFolder(QFileInfo(path).absolutePath());
+    const QModelIndex at = files_->index(path);
+    if (at.isValid() && FileListBox1->currentIndex() != at) FileListBox1->setCurrentIndex(at); // loads it
+    if (fileName_ != path) FileListBox1Change(path);
 }
 
 QStringList TZImageBrowser::ListedFiles() const
