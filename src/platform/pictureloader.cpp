@@ -1,5 +1,8 @@
 #include "platform/pictureloader.h"
 
+#include "platform/pcxfile.h"
+#include "platform/tgafile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +18,7 @@ struct TPictureKind
 };
 constexpr TPictureKind kKinds[] = {
     {"bmp", "bmp"}, {"dib", "bmp"}, {"rle", "bmp"}, {"jpg", "jpeg"}, {"jpeg", "jpeg"}, {"jif", "jpeg"},
-    {"gif", "gif"}, {"png", "png"}, {"ico", "ico"}, {"tga", "tga"},
+    {"gif", "gif"}, {"png", "png"}, {"ico", "ico"}, {"tga", "tga"}, {"pcx", "pcx"},
 };
 
 QByteArray FormatForExtension(const QString &extension)
@@ -27,6 +30,11 @@ QByteArray FormatForExtension(const QString &extension)
 
 QImage Read(QIODevice &device, const QByteArray &formatHint)
 {
+    // Qt reads no PCX, and of TGA only some uncompressed files: both are decoded here, from the
+    // whole file in memory, which the largest picture allowed bounds.
+    if ((formatHint == "pcx" || formatHint == "tga") && device.size() > 8 * kMostPicturePixels) return {};
+    if (formatHint == "pcx") return DecodePcx(device.readAll(), kMostPicturePixels);
+    if (formatHint == "tga") return DecodeTga(device.readAll(), kMostPicturePixels);
     QImageReader reader(&device, formatHint);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
