@@ -30,26 +30,35 @@ bool TStrings::ReadExtra(TStreamReader &reader, const QString &entry)
     return true;
 }
 
-void TPicture::SetImage(const QImage &image)
+namespace {
+const QString kBitmapClass = QStringLiteral("TBitmap");
+const QString kSvgClass = QStringLiteral("TSvgGraphic");
+} // namespace
+
+void TPicture::SetGraphic(const TGraphic &graphic)
 {
-    image_ = image;
+    graphic_ = graphic;
     emit Changed();
 }
 
 void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
 {
-    if (image_.isNull()) return;
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    image_.save(&buffer, "BMP");
+    if (graphic_.IsEmpty()) return;
+    QByteArray bytes;
+    if (graphic_.IsBitmap()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        graphic_.Image().save(&buffer, "BMP");
+    } else {
+        bytes = graphic_.Bytes();
+    }
+    const QByteArray className = (graphic_.IsBitmap() ? kBitmapClass : kSvgClass).toLatin1();
     QByteArray data;
-    const QByteArray className = "TBitmap";
     data.append(char(className.size()));
     data.append(className);
-    const quint32 length = quint32(bmp.size());
+    const quint32 length = quint32(bytes.size());
     for (int i = 0; i < 4; ++i) data.append(char((length >> (8 * i)) & 0xFF));
-    data.append(bmp);
+    data.append(bytes);
     writer.WriteShortText(path + QStringLiteral("Data"));
     writer.WriteBinary(data);
 }
@@ -59,12 +68,18 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
     if (entry != QStringLiteral("Data")) return false;
     TStreamReader data(reader.ReadBinary());
     const QString className = data.ReadShortText();
-    if (className != QStringLiteral("TBitmap")) throw TStreamError(StreamMessages::InvalidValue());
     const QByteArray lengthBytes = data.ReadRaw(4);
     quint32 length = 0;
     for (int i = 0; i < 4; ++i) length |= quint32(quint8(lengthBytes[i])) << (8 * i);
-    const QImage image = DecodePicture(data.ReadRaw(qsizetype(length)), "bmp");
-    if (image.isNull()) throw TStreamError(StreamMessages::InvalidValue());
-    SetImage(image);
+    const QByteArray bytes = data.ReadRaw(qsizetype(length));
+    std::optional<TGraphic> graphic;
+    if (className == kBitmapClass) {
+        const QImage image = DecodePicture(bytes, "bmp");
+        if (!image.isNull()) graphic = TGraphic::FromImage(image);
+    } else if (className == kSvgClass) {
+        graphic = TGraphic::FromSvg(bytes);
+    }
+    if (!graphic) throw TStreamError(StreamMessages::InvalidValue());
+    SetGraphic(*graphic);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "format/streamvalues.h"
+#include "platform/graphic.h"
 
 #include <QImage>
 #include <QObject>
@@ -36,15 +37,19 @@ private:
 };
 
 // A picture kept as the entry "Data": a binary value holding the graphic's class name and its
-// data; a bitmap ("TBitmap") is a 4-byte length and a whole BMP file.
+// data, a 4-byte length and then the bytes: a whole BMP file for a bitmap ("TBitmap"), the
+// drawing's own SVG text for a vector drawing ("TSvgGraphic").
 class TPicture : public QObject, public TStreamExtras
 {
     Q_OBJECT
 public:
     using QObject::QObject;
-    const QImage &Image() const { return image_; }
-    void SetImage(const QImage &image);
-    bool IsEmpty() const { return image_.isNull(); }
+    const TGraphic &Graphic() const { return graphic_; }
+    void SetGraphic(const TGraphic &graphic);
+    // The bitmap, null for a drawing or no picture.
+    const QImage &Image() const { return graphic_.Image(); }
+    void SetImage(const QImage &image) { SetGraphic(TGraphic::FromImage(image)); }
+    bool IsEmpty() const { return graphic_.IsEmpty(); }
 
     void WriteExtras(TStreamWriter &writer, const QString &path) const override;
     bool ReadExtra(TStreamReader &reader, const QString &entry) override;
@@ -53,5 +58,5 @@ signals:
     void Changed();
 
 private:
-    QImage image_;
+    TGraphic graphic_;
 };

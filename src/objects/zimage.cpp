@@ -28,7 +28,7 @@ void TZImage::SetBorderStyle(TBorderStyle style)
 
 void TZImage::SetPicture(TPicture *picture)
 {
-    if (picture) picture_->SetImage(picture->Image());
+    if (picture) picture_->SetGraphic(picture->Graphic());
 }
 
 void TZImage::SetReverse(bool reverse)
@@ -61,10 +61,10 @@ const QImage &TZImage::ShownImage() const
 void TZImage::CheckBoundsChanged()
 {
     TZGraphicControl::CheckBoundsChanged();
-    const QImage &image = picture_->Image();
-    if (!autoSize_ || image.width() <= 0 || image.height() <= 0) return;
-    const int w = RoundHalfEven(static_cast<long double>(image.width()) * ZoomFactor());
-    const int h = RoundHalfEven(static_cast<long double>(image.height()) * ZoomFactor());
+    const QSize natural = picture_->Graphic().NaturalSize();
+    if (!autoSize_ || natural.width() <= 0 || natural.height() <= 0) return;
+    const int w = RoundHalfEven(static_cast<long double>(natural.width()) * ZoomFactor());
+    const int h = RoundHalfEven(static_cast<long double>(natural.height()) * ZoomFactor());
     if (w != Width() || h != Height()) SetBounds(Left(), Top(), w, h);
 }
 
@@ -75,9 +75,11 @@ void TZImage::PaintObject(QPainter &painter)
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::white);
         painter.drawRect(area.adjusted(0, 0, -1, -1));
-    } else {
+    } else if (picture_->Graphic().IsBitmap()) {
         // The picture always fills the object; Stretch only decides whether the size follows it.
         painter.drawImage(area, ShownImage());
+    } else {
+        picture_->Graphic().Draw(painter, area); // a drawing is not mirrored
     }
     if (borderStyle_ == bsSingle) {
         painter.setPen(QPen(Qt::black, 1));
@@ -89,8 +91,13 @@ void TZImage::PaintObject(QPainter &painter)
 void TZImage::PrintTo(TReportPage &report, double top, double left)
 {
     const QRectF inches = InchRect(top, left);
-    // The picture at its own resolution: the page scales it, nothing resamples it on the way.
-    if (!picture_->IsEmpty()) report.StretchDraw(inches, ShownImage());
+    // A bitmap at its own resolution (the page scales it, nothing resamples it on the way); a
+    // drawing as vectors.
+    const TGraphic &graphic = picture_->Graphic();
+    if (graphic.IsBitmap()) report.StretchDraw(inches, ShownImage());
+    else if (!graphic.IsEmpty())
+        report.DrawInto(inches, QSizeF(Width(), Height()),
+                        [&](QPainter &painter) { graphic.Draw(painter, QRectF(0, 0, Width(), Height())); });
     if (borderStyle_ == bsSingle) {
         report.SetPen(Qt::black, Qt::SolidLine, TPen::pmCopy, 1);
         report.SetBrush(Qt::white, Qt::NoBrush);
@@ -104,14 +111,14 @@ void TZImage::LoadImageFromDisk()
     browser.CBStretch->setChecked(Stretch());
     browser.CBAutoSize->setChecked(AutoSize());
     if (ExecDialog(browser) != QDialog::Accepted || browser.FileName().isEmpty()) return;
-    const QImage image = browser.Picture();
-    if (image.isNull()) {
-        picture_->SetImage(QImage());
+    const TGraphic graphic = browser.Picture();
+    if (graphic.IsEmpty()) {
+        picture_->SetGraphic(TGraphic());
         ShowError(QStringLiteral("Error loading file!"));
         return;
     }
     SetAutoSize(browser.CBAutoSize->isChecked());
-    picture_->SetImage(image);
+    picture_->SetGraphic(graphic);
     NotifyChanged();
 }
 
@@ -143,6 +150,6 @@ void TZImage::PopupOpening()
     flipItem_->setChecked(flip_);
     reverseItem_->setChecked(reverse_);
     // Only a bitmap can be mirrored.
-    flipItem_->setEnabled(!picture_->IsEmpty());
-    reverseItem_->setEnabled(!picture_->IsEmpty());
+    flipItem_->setEnabled(picture_->Graphic().IsBitmap());
+    reverseItem_->setEnabled(picture_->Graphic().IsBitmap());
 }

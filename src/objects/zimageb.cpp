@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTreeView>
@@ -124,19 +125,25 @@ void TZImageBrowser::FileListBox1Change(const QString &path)
 {
     fileName_ = path;
     picture_ = LoadPictureFile(path);
-    if (picture_.isNull() && path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
+    if (picture_.IsEmpty() && path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
         ShowError(QStringLiteral("Error loading file!"));
     ShowPreview();
 }
 
 void TZImageBrowser::ShowPreview()
 {
-    if (picture_.isNull()) {
+    if (picture_.IsEmpty()) {
         Image1->clear();
         return;
     }
     // The preview fills the box unless AutoSize asks for the picture's own size.
-    const QPixmap pixmap = QPixmap::fromImage(picture_);
-    if (CBAutoSize->isChecked()) Image1->setPixmap(pixmap);
-    else Image1->setPixmap(pixmap.scaled(PreviewBox->viewport()->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QSize natural = picture_.NaturalSize();
+    const QSize size = CBAutoSize->isChecked() ? natural : natural.scaled(PreviewBox->viewport()->size(), Qt::KeepAspectRatio);
+    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    picture_.Draw(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    Image1->setPixmap(pixmap);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <QDialog>
-#include <QImage>
+#include "platform/graphic.h"
 
 class QCheckBox;
 class QFileSystemModel;
@@ -33,8 +33,8 @@ public:
     // Highlights a file: the preview loads it.
     void SelectFile(const QString &path);
     QString FileName() const { return fileName_; }
-    // The highlighted file's picture; null when it could not be read.
-    QImage Picture() const { return picture_; }
+    // The highlighted file's picture; empty when it could not be read.
+    TGraphic Picture() const { return picture_; }
     // The file names the list shows in the open folder, in order.
     QStringList ListedFiles() const;
 
@@ -45,5 +45,5 @@ private:
     QFileSystemModel *folders_;
     QFileSystemModel *files_;
     QString fileName_;
-    QImage picture_;
+    TGraphic picture_;
 };

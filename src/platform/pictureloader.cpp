@@ -18,7 +18,7 @@ struct TPictureKind
 };
 constexpr TPictureKind kKinds[] = {
     {"bmp", "bmp"}, {"dib", "bmp"}, {"rle", "bmp"}, {"jpg", "jpeg"}, {"jpeg", "jpeg"}, {"jif", "jpeg"},
-    {"gif", "gif"}, {"png", "png"}, {"ico", "ico"}, {"tga", "tga"}, {"pcx", "pcx"},
+    {"gif", "gif"}, {"png", "png"}, {"ico", "ico"}, {"tga", "tga"}, {"pcx", "pcx"}, {"svg", "svg"},
 };
 
 QByteArray FormatForExtension(const QString &extension)
@@ -46,11 +46,16 @@ QImage Read(QIODevice &device, const QByteArray &formatHint)
 
 } // namespace
 
-QImage LoadPictureFile(const QString &path)
+TGraphic LoadPictureFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return Read(file, FormatForExtension(QFileInfo(path).suffix()));
+    const QByteArray format = FormatForExtension(QFileInfo(path).suffix());
+    if (format == "svg") {
+        if (file.size() > 64 * 1024 * 1024) return {};
+        return TGraphic::FromSvg(file.readAll()).value_or(TGraphic());
+    }
+    return TGraphic::FromImage(Read(file, format));
 }
 
 QImage DecodePicture(const QByteArray &bytes, const QByteArray &formatHint)

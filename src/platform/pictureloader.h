@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/graphic.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -9,10 +11,11 @@
 // decoded, so a hostile file cannot make the program allocate gigabytes.
 constexpr qint64 kMostPicturePixels = 100'000'000;
 
-// The picture in a file, as a bitmap; a null image when the file cannot be read, is damaged or
-// is too large. The format comes from the content, the extension only hinting at it.
-QImage LoadPictureFile(const QString &path);
-// The same for bytes in memory, with an optional format hint ("bmp", "jpg" ...).
+// The picture in a file: a bitmap, or a drawing that stays vectors (SVG); an empty graphic when
+// the file cannot be read, is damaged or is too large. The format comes from the content, the
+// extension only hinting at it.
+TGraphic LoadPictureFile(const QString &path);
+// A bitmap from bytes in memory, with an optional format hint ("bmp", "jpg" ...).
 QImage DecodePicture(const QByteArray &bytes, const QByteArray &formatHint = {});
 
 // The file patterns the loader offers, each in lower and upper case ("*.bmp", "*.BMP" ...).

@@ -12,6 +12,7 @@
 #include "printing/reportprinter.h"
 
 #include <QCheckBox>
+#include <QMenu>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -158,6 +159,46 @@ private slots:
         QVERIFY(back);
         QCOMPARE(back->Picture()->Image().convertToFormat(QImage::Format_RGB32), Quarters(31, 17));
         QVERIFY(back->Flip());
+    }
+
+    void anSvgStaysADrawingOnScreenInTheFileAndOnPaper()
+    {
+        const QString path = dir.filePath(QStringLiteral("mark.SVG"));
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                  "<rect x='0' y='0' width='40' height='20' fill='#0000ff'/></svg>");
+        svg.close();
+        const TGraphic graphic = LoadPictureFile(path);
+        QCOMPARE(graphic.Kind(), TGraphic::gkSvg);
+        TZImage *image = Add();
+        image->Picture()->SetGraphic(graphic);
+        image->SetAutoSize(true);
+        QCOMPARE(image->size(), QSize(40, 20));
+        image->ObjectMenu(); // made when first asked for
+        image->PopupOpening();
+        for (QAction *item : image->ObjectMenu()->actions())
+            if (item->text() == QStringLiteral("Flip") || item->text() == QStringLiteral("Reverse")) QVERIFY(!item->isEnabled());
+
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({image});
+        QVERIFY(written.contains(QByteArray("\x0bTSvgGraphic")));
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        TStreamReader reader(written);
+        auto *back = qobject_cast<TZImage *>(TZLabelObjectFiler().ReadObjectList(reader, &owner, other).value(0));
+        QVERIFY(back);
+        QCOMPARE(back->Picture()->Graphic().Kind(), TGraphic::gkSvg);
+
+        // On paper: no bitmap at all, and blue where the drawing is.
+        const QString pdf = PrintFirstPositions(1);
+        QVERIFY(PdfImages(pdf).isEmpty());
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-singlefile"),
+                                                  QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("svgpage"))});
+        QVERIFY(raster.waitForFinished());
+        const QImage page(dir.filePath(QStringLiteral("svgpage.png")));
+        // Position 1's corner is at (0.188, 0.5) in; the object 10 px in and down from it.
+        QCOMPARE(QColor(page.pixel(qRound(0.188 * 96) + 10 + 20, 48 + 10 + 10)), QColor(Qt::blue));
     }
 
     void hugeOrDamagedPicturesAreRefused()

@@ -1,0 +1,43 @@
+#include "platform/graphic.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+TGraphic TGraphic::FromImage(const QImage &image)
+{
+    TGraphic graphic;
+    if (image.isNull()) return graphic;
+    graphic.kind_ = gkBitmap;
+    graphic.image_ = image;
+    return graphic;
+}
+
+std::optional<TGraphic> TGraphic::FromSvg(const QByteArray &bytes)
+{
+    auto renderer = std::make_shared<QSvgRenderer>(bytes);
+    const QSize size = renderer->defaultSize();
+    if (!renderer->isValid() || size.isEmpty() || size.width() > 100000 || size.height() > 100000) return std::nullopt;
+    TGraphic graphic;
+    graphic.kind_ = gkSvg;
+    graphic.bytes_ = bytes;
+    graphic.renderer_ = std::move(renderer);
+    return graphic;
+}
+
+QSize TGraphic::NaturalSize() const
+{
+    switch (kind_) {
+    case gkBitmap: return image_.size();
+    case gkSvg: return renderer_->defaultSize();
+    default: return {};
+    }
+}
+
+void TGraphic::Draw(QPainter &painter, const QRectF &target) const
+{
+    switch (kind_) {
+    case gkBitmap: painter.drawImage(target, image_); break;
+    case gkSvg: renderer_->render(&painter, target); break;
+    default: break;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QSvgRenderer;
+
+// A picture as the program keeps it: a bitmap, or a vector drawing (SVG) kept as its own bytes
+// and drawn as vectors on screen and paper alike.
+class TGraphic
+{
+public:
+    enum TKind { gkNone, gkBitmap, gkSvg };
+
+    TGraphic() = default;
+    static TGraphic FromImage(const QImage &image);
+    // An SVG drawing; nothing when the bytes are not one, or it is absurdly large.
+    static std::optional<TGraphic> FromSvg(const QByteArray &bytes);
+
+    TKind Kind() const { return kind_; }
+    bool IsEmpty() const { return kind_ == gkNone; }
+    bool IsBitmap() const { return kind_ == gkBitmap; }
+    const QImage &Image() const { return image_; }
+    const QByteArray &Bytes() const { return bytes_; }
+    // The picture's own size in pixels.
+    QSize NaturalSize() const;
+    // Draws the whole picture stretched into the target rectangle.
+    void Draw(QPainter &painter, const QRectF &target) const;
+
+private:
+    TKind kind_ = gkNone;
+    QImage image_;
+    QByteArray bytes_;
+    std::shared_ptr<QSvgRenderer> renderer_;
+};
