@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang and runs each for FUZZ_SECONDS (default 45), starting
+# Builds the libFuzzer harnesses with clang and runs each for FUZZ_SECONDS (default 40), starting
 # from the small real files in tests/fuzz/seeds/<reader>. Fails on any crash a fuzzer finds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,14 +10,14 @@ if [ ! -f build-fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_FUZZ=ON
 fi
 # reader name : seed folder
-fuzzers=(fuzz_reader:labels fuzz_templates:templates fuzz_profile:profile fuzz_pictures:pictures fuzz_tga:tga fuzz_pcx:pcx)
+fuzzers=(fuzz_reader:labels fuzz_templates:templates fuzz_profile:profile fuzz_pictures:pictures fuzz_tga:tga fuzz_pcx:pcx fuzz_wmf:wmf)
 cmake --build build-fuzz --parallel "$(nproc)" --target "${fuzzers[@]%%:*}"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 for entry in "${fuzzers[@]}"; do
   name=${entry%%:*} seeds=${entry##*:}
   echo "== $name"
   mkdir -p "build-fuzz/corpus/$seeds"
-  if ! "build-fuzz/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-45}" -max_len=4096 -timeout=10 \
+  if ! "build-fuzz/fuzz/$name" -max_total_time="${FUZZ_SECONDS:-40}" -max_len=4096 -timeout=10 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus/$seeds" "tests/fuzz/seeds/$seeds" \
       2>&1 | tail -n 12; then
     echo "$name found a crash; the input is in build-fuzz/" >&2

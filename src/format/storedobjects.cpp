@@ -33,6 +33,7 @@ bool TStrings::ReadExtra(TStreamReader &reader, const QString &entry)
 namespace {
 const QString kBitmapClass = QStringLiteral("TBitmap");
 const QString kSvgClass = QStringLiteral("TSvgGraphic");
+const QString kMetafileClass = QStringLiteral("TMetafile");
 } // namespace
 
 void TPicture::SetGraphic(const TGraphic &graphic)
@@ -52,7 +53,10 @@ void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
     } else {
         bytes = graphic_.Bytes();
     }
-    const QByteArray className = (graphic_.IsBitmap() ? kBitmapClass : kSvgClass).toLatin1();
+    const QString &name = graphic_.IsBitmap() ? kBitmapClass
+                          : graphic_.Kind() == TGraphic::gkMetafile ? kMetafileClass
+                                                                     : kSvgClass;
+    const QByteArray className = name.toLatin1();
     QByteArray data;
     data.append(char(className.size()));
     data.append(className);
@@ -78,6 +82,8 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
         if (!image.isNull()) graphic = TGraphic::FromImage(image);
     } else if (className == kSvgClass) {
         graphic = TGraphic::FromSvg(bytes);
+    } else if (className == kMetafileClass) {
+        graphic = TGraphic::FromWmf(bytes);
     }
     if (!graphic) throw TStreamError(StreamMessages::InvalidValue());
     SetGraphic(*graphic);

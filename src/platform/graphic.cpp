@@ -1,5 +1,7 @@
 #include "platform/graphic.h"
 
+#include "platform/wmfplayer.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -24,11 +26,23 @@ std::optional<TGraphic> TGraphic::FromSvg(const QByteArray &bytes)
     return graphic;
 }
 
+std::optional<TGraphic> TGraphic::FromWmf(const QByteArray &bytes)
+{
+    std::optional<TWindowsMetafile> metafile = TWindowsMetafile::Parse(bytes);
+    if (!metafile) return std::nullopt;
+    TGraphic graphic;
+    graphic.kind_ = gkMetafile;
+    graphic.bytes_ = bytes;
+    graphic.metafile_ = std::make_shared<TWindowsMetafile>(std::move(*metafile));
+    return graphic;
+}
+
 QSize TGraphic::NaturalSize() const
 {
     switch (kind_) {
     case gkBitmap: return image_.size();
     case gkSvg: return renderer_->defaultSize();
+    case gkMetafile: return metafile_->NaturalSize();
     default: return {};
     }
 }
@@ -38,6 +52,7 @@ void TGraphic::Draw(QPainter &painter, const QRectF &target) const
     switch (kind_) {
     case gkBitmap: painter.drawImage(target, image_); break;
     case gkSvg: renderer_->render(&painter, target); break;
+    case gkMetafile: metafile_->Play(painter, target); break;
     default: break;
     }
 }

@@ -7,18 +7,21 @@
 
 class QPainter;
 class QSvgRenderer;
+class TWindowsMetafile;
 
-// A picture as the program keeps it: a bitmap, or a vector drawing (SVG) kept as its own bytes
-// and drawn as vectors on screen and paper alike.
+// A picture as the program keeps it: a bitmap, or a vector drawing (a Windows metafile or SVG)
+// kept as its own bytes and drawn as vectors on screen and paper alike.
 class TGraphic
 {
 public:
-    enum TKind { gkNone, gkBitmap, gkSvg };
+    enum TKind { gkNone, gkBitmap, gkMetafile, gkSvg };
 
     TGraphic() = default;
     static TGraphic FromImage(const QImage &image);
     // An SVG drawing; nothing when the bytes are not one, or it is absurdly large.
     static std::optional<TGraphic> FromSvg(const QByteArray &bytes);
+    // A Windows metafile; nothing when the bytes are not one.
+    static std::optional<TGraphic> FromWmf(const QByteArray &bytes);
 
     TKind Kind() const { return kind_; }
     bool IsEmpty() const { return kind_ == gkNone; }
@@ -35,4 +38,5 @@ private:
     QImage image_;
     QByteArray bytes_;
     std::shared_ptr<QSvgRenderer> renderer_;
+    std::shared_ptr<TWindowsMetafile> metafile_;
 };

@@ -18,7 +18,7 @@ struct TPictureKind
 };
 constexpr TPictureKind kKinds[] = {
     {"bmp", "bmp"}, {"dib", "bmp"}, {"rle", "bmp"}, {"jpg", "jpeg"}, {"jpeg", "jpeg"}, {"jif", "jpeg"},
-    {"gif", "gif"}, {"png", "png"}, {"ico", "ico"}, {"tga", "tga"}, {"pcx", "pcx"}, {"svg", "svg"},
+    {"gif", "gif"}, {"png", "png"}, {"ico", "ico"}, {"tga", "tga"}, {"pcx", "pcx"}, {"svg", "svg"}, {"wmf", "wmf"},
 };
 
 QByteArray FormatForExtension(const QString &extension)
@@ -51,9 +51,10 @@ TGraphic LoadPictureFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray format = FormatForExtension(QFileInfo(path).suffix());
-    if (format == "svg") {
+    if (format == "svg" || format == "wmf") {
         if (file.size() > 64 * 1024 * 1024) return {};
-        return TGraphic::FromSvg(file.readAll()).value_or(TGraphic());
+        const QByteArray bytes = file.readAll();
+        return (format == "svg" ? TGraphic::FromSvg(bytes) : TGraphic::FromWmf(bytes)).value_or(TGraphic());
     }
     return TGraphic::FromImage(Read(file, format));
 }

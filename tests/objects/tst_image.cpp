@@ -201,6 +201,80 @@ private slots:
         QCOMPARE(QColor(page.pixel(qRound(0.188 * 96) + 10 + 20, 48 + 10 + 10)), QColor(Qt::blue));
     }
 
+    // A small placeable metafile: a red rectangle over the left half and the word "Hi".
+    static QByteArray Metafile()
+    {
+        auto word = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
+        auto record = [&](int function, const QList<int> &params, const QByteArray &extra = {}) {
+            QByteArray body;
+            for (const int p : params) body += word(p);
+            body += extra;
+            if (body.size() % 2) body += '\0';
+            const int words = 3 + int(body.size() / 2);
+            return word(words) + word(words >> 16) + word(function) + body;
+        };
+        QByteArray records;
+        records += record(0x02FC, {0, 0x00FF, 0x0000, 0});              // a solid red brush
+        records += record(0x012D, {0});                                  // select it
+        records += record(0x02FA, {5, 0, 0, 0, 0});                      // a null pen
+        records += record(0x012D, {1});
+        records += record(0x041B, {500, 500, 0, 0});                     // rectangle left 0 top 0 right 500 bottom 500
+        QByteArray face("Arial");
+        face.resize(32, '\0');
+        records += record(0x02FB, {-200, 0, 0, 0, 400, 0, 0, 0, 0}, face); // a 200-unit font
+        records += record(0x012D, {2});
+        records += record(0x0521, {2}, QByteArray("Hi") + word(100) + word(600)); // at x 600, y 100
+        records += record(0x0000, {});
+        const QByteArray placeable = word(0xCDD7) + word(0x9AC6) + word(0) + word(0) + word(0) + word(1000) + word(500) +
+                                     word(1000) + word(0) + word(0) + word(0);
+        const int total = int(18 + records.size()) / 2;
+        const QByteArray header = word(1) + word(9) + word(0x0300) + word(total) + word(total >> 16) + word(3) + word(0) +
+                                  word(0) + word(0);
+        return placeable + header + records;
+    }
+
+    void aMetafileIsPlayedAsVectors()
+    {
+        const QString path = dir.filePath(QStringLiteral("drawing.WMF"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Metafile());
+        file.close();
+        const TGraphic graphic = LoadPictureFile(path);
+        QCOMPARE(graphic.Kind(), TGraphic::gkMetafile);
+        QCOMPARE(graphic.NaturalSize(), QSize(96, 48)); // 1000 x 500 units at 1000 a inch
+        QImage shown(96, 48, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter painter(&shown);
+            graphic.Draw(painter, QRectF(0, 0, 96, 48));
+        }
+        QCOMPARE(QColor(shown.pixel(20, 20)), QColor(Qt::red));
+        QCOMPARE(QColor(shown.pixel(90, 44)), QColor(Qt::white));
+
+        TZImage *image = Add();
+        image->Picture()->SetGraphic(graphic);
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({image});
+        QVERIFY(written.contains(QByteArray("\x09TMetafile")));
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        TStreamReader reader(written);
+        auto *back = qobject_cast<TZImage *>(TZLabelObjectFiler().ReadObjectList(reader, &owner, other).value(0));
+        QVERIFY(back);
+        QCOMPARE(back->Picture()->Graphic().Bytes(), Metafile());
+
+        const QString pdf = PrintFirstPositions(1);
+        QVERIFY(PdfImages(pdf).isEmpty()); // vectors and text, no bitmap
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        QVERIFY(text.readAllStandardOutput().contains("Hi"));
+
+        QByteArray broken = Metafile();
+        broken.chop(6); // no end record
+        QVERIFY(!TGraphic::FromWmf(broken));
+    }
+
     void hugeOrDamagedPicturesAreRefused()
     {
         // A BMP header claiming 20000 x 20000 pixels: refused before anything is decoded.
