@@ -44,6 +44,13 @@ std::optional<QByteArray> LoadBytes(const QString &path)
     return file.readAll();
 }
 
+// Everything was read, but something in it could not be used: the caller shows its message
+// over a design that holds all the rest.
+void ThrowIfDamaged(const TStreamReader &reader)
+{
+    if (reader.Damaged()) throw TStreamError(StreamMessages::InvalidValue());
+}
+
 } // namespace
 
 QByteArray TZLabelObjectFiler::ObjectListBytes(const QList<TZGraphicControl *> &objects)
@@ -73,6 +80,7 @@ void TZLabelObjectFiler::LoadFromFile(QObject *owner, TZBasePanel &panel, LabelL
     TStreamReader reader(*bytes);
     ReadObjectList(reader, owner, panel);
     layout = ReadLayout(reader);
+    ThrowIfDamaged(reader);
 }
 
 void TZLabelObjectFiler::SaveSelectionToFile(const TZHandle &handle, const QString &path)
@@ -94,6 +102,7 @@ void TZLabelObjectFiler::LoadObjectsFromFile(QObject *owner, TZBasePanel &panel,
         throw;
     }
     OffsetOnRead = false;
+    ThrowIfDamaged(reader);
 }
 
 void TZLabelObjectFiler::SaveObjectToFile(const TZGraphicControl &object, const QString &path)

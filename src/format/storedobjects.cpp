@@ -85,7 +85,8 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
     } else if (className == kMetafileClass) {
         graphic = TGraphic::FromWmf(bytes);
     }
-    if (!graphic) throw TStreamError(StreamMessages::InvalidValue());
-    SetGraphic(*graphic);
+    // The entry was read whole, so the stream goes on; the picture stays empty.
+    if (!graphic) reader.NoteDamage();
+    SetGraphic(graphic.value_or(TGraphic()));
     return true;
 }

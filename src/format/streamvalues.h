@@ -84,9 +84,15 @@ public:
     // Reads past one value of any kind, lists and collections included (nested at most 64 deep).
     void SkipValue(int depth = 0);
 
+    // A value whose bytes were whole but whose content could not be used (a damaged picture):
+    // the reading goes on, and the reader of the whole stream reports it at the end.
+    void NoteDamage() { damaged_ = true; }
+    bool Damaged() const { return damaged_; }
+
 private:
     const char *Take(qsizetype count);
     quint32 TakeLE(int bytes);
     QByteArray data_;
     qsizetype pos_ = 0;
+    bool damaged_ = false;
 };

@@ -275,6 +275,33 @@ private slots:
         QVERIFY(!TGraphic::FromWmf(broken));
     }
 
+    void aDamagedPictureInAFileLeavesThePictureEmptyAndTheRestRead()
+    {
+        TZImage *image = Add(Quarters(8, 8));
+        auto *after = new TZImage;
+        after->Loaded();
+        panel->AddObject(after, QRect(120, 10, 50, 50));
+        LabelLayout layout = DefaultLayout().ToRecord();
+        layout.TemplateName = QStringLiteral("Damaged picture");
+        QByteArray file = TZLabelObjectFiler::LabelFileBytes({image, after}, layout);
+        const qsizetype bmp = file.indexOf("BM", file.indexOf("TBitmap"));
+        QVERIFY(bmp > 0);
+        file[bmp + 14] = char(0x7F); // the bitmap's header says nonsense
+        const QString path = dir.filePath(QStringLiteral("damaged.qx"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        LabelLayout read;
+        QVERIFY_THROWS_EXCEPTION(TStreamError, TZLabelObjectFiler().LoadFromFile(&owner, other, read, path));
+        QCOMPARE(other.Objects().size(), 2); // everything was read
+        QVERIFY(static_cast<TZImage *>(other.Objects()[0])->Picture()->IsEmpty());
+        QCOMPARE(read.TemplateName, QStringLiteral("Damaged picture"));
+    }
+
     void hugeOrDamagedPicturesAreRefused()
     {
         // A BMP header claiming 20000 x 20000 pixels: refused before anything is decoded.
