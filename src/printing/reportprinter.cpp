@@ -92,6 +92,9 @@ void TReportPrinter::BeginDocument()
                                      ? QStringLiteral("Cannot create file %1").arg(printer_->outputFileName()).toStdString()
                                      : QStringLiteral("The printer %1 cannot print").arg(printer_->printerName()).toStdString());
     }
+    // Pictures go to the page as their own pixels: the PDF output would otherwise JPEG them,
+    // smearing the colours of clip art and small bitmaps.
+    painter_->setRenderHint(QPainter::LosslessImageRendering);
     const double dpi = printer_->resolution();
     page_ = std::make_unique<TReportPage>(*painter_, dpi, dpi);
 }

@@ -138,10 +138,26 @@ private slots:
         QVERIFY(PdfImages(PrintFirstPositions(1)).isEmpty());
     }
 
-    void aSheetHoldsEachPictureOnceAtItsFullSize()
+    void aSheetHoldsEachPictureOnceAtItsFullSizeAndColours()
     {
-        Add(Quarters(300, 300), QRect(10, 10, 60, 60));
-        QCOMPARE(PdfImages(PrintFirstPositions(30)), QStringList{QStringLiteral("300 300")});
+        Add(Quarters(300, 300), QRect(100, 10, 60, 60));
+        Add(Quarters(2, 2), QRect(10, 10, 60, 60)); // a JPEG of four pixels would blur them grey
+        const QString pdf = PrintFirstPositions(30);
+        QCOMPARE(PdfImages(pdf), QStringList({QStringLiteral("300 300"), QStringLiteral("2 2")}));
+        // Their own pixels, not a JPEG of them: the page shows the quarters' colours.
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-singlefile"),
+                                                  QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("quarters"))});
+        QVERIFY(raster.waitForFinished());
+        const QImage page(dir.filePath(QStringLiteral("quarters.png")));
+        const QPoint corner(qRound(0.188 * 96) + 10, 48 + 10); // position 1, the object 10 px in
+        auto near = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) < 8 && qAbs(qGreen(a) - qGreen(b)) < 8 && qAbs(qBlue(a) - qBlue(b)) < 8;
+        };
+        QVERIFY(near(page.pixel(corner + QPoint(15, 15)), qRgb(255, 0, 0)));
+        QVERIFY(near(page.pixel(corner + QPoint(45, 15)), qRgb(0, 255, 0)));
+        QVERIFY(near(page.pixel(corner + QPoint(15, 45)), qRgb(0, 0, 255)));
+        QVERIFY(near(page.pixel(corner + QPoint(45, 45)), qRgb(255, 255, 0)));
     }
 
     void thePictureIsStoredAsABitmapAndComesBack()
