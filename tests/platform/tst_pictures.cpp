@@ -102,6 +102,24 @@ private slots:
             for (int x = 0; x < 2; ++x) QCOMPARE(QColor(image.pixel(x, y)), QColor(kExpected[y][x]));
     }
 
+    // A ".RLE" file: a BMP whose 8-bit pixels are run-length encoded, read by Qt's BMP reader.
+    void runLengthBitmapsAreRead()
+    {
+        const QByteArray palette = QByteArray("\x00\x00\xff\x00" "\x00\xff\x00\x00" "\xff\x00\x00\x00" "\xff\xff\xff\x00", 16);
+        // Rows bottom up: (blue, white), end of line, (red, green), end of bitmap.
+        const QByteArray pixels("\x01\x02\x01\x03\x00\x00\x01\x00\x01\x01\x00\x01", 12);
+        QByteArray info = QByteArray::fromHex("28000000" "02000000" "02000000" "0100" "0800" "01000000") +
+                          QByteArray(4, '\0') + QByteArray(8, '\0') + QByteArray::fromHex("04000000") + QByteArray(4, '\0');
+        info.replace(20, 4, QByteArray(1, char(pixels.size())) + QByteArray(3, '\0'));
+        const int offset = 14 + 40 + 16;
+        const QByteArray file = QByteArray("BM") + Le16(offset + pixels.size()) + Le16(0) + Le16(0) + Le16(0) +
+                                Le16(offset) + Le16(0) + info + palette + pixels;
+        const QImage image = DecodePicture(file, "bmp");
+        QVERIFY(!image.isNull());
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) QCOMPARE(QColor(image.pixel(x, y)), QColor(kExpected[y][x]));
+    }
+
     void damagedAndHugeFilesGiveNoPicture_data()
     {
         QTest::addColumn<QByteArray>("format");
