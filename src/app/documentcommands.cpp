@@ -145,10 +145,16 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
         LabelPanel->Handle()->move(LabelPanel->width() + 1, LabelPanel->Handle()->y());
         LabelPanel->ClearAllObjects();
         LabelLayout record = CurrentRecord();
-        try {
-            TZLabelObjectFiler().LoadFromFile(this, *LabelPanel, record, path);
+        auto applyLayout = [&] {
             Layout = TLayoutFields::FromRecord(record);
             SetLabelSizeFromInches(Layout.LabelShape, Layout.LabelHeight, Layout.LabelWidth);
+        };
+        try {
+            TZLabelObjectFiler().LoadFromFile(this, *LabelPanel, record, path);
+            applyLayout();
+        } catch (const TStreamDamage &) {
+            applyLayout(); // all was read; only something in it is lost
+            readWhole = false;
         } catch (const TStreamError &) {
             readWhole = false;
         }

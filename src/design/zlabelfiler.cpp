@@ -48,7 +48,7 @@ std::optional<QByteArray> LoadBytes(const QString &path)
 // over a design that holds all the rest.
 void ThrowIfDamaged(const TStreamReader &reader)
 {
-    if (reader.Damaged()) throw TStreamError(StreamMessages::InvalidValue());
+    if (reader.Damaged()) throw TStreamDamage(StreamMessages::InvalidValue());
 }
 
 } // namespace

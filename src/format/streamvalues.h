@@ -20,6 +20,14 @@ public:
     QString Message() const { return QString::fromStdString(what()); }
 };
 
+// A stream read to its end in which something could not be used (a damaged picture): what
+// was read stands, the layout included.
+class TStreamDamage : public TStreamError
+{
+public:
+    using TStreamError::TStreamError;
+};
+
 namespace StreamMessages {
 inline QString ReadError() { return QStringLiteral("Stream read error"); }
 inline QString InvalidFormat() { return QStringLiteral("Invalid stream format"); }

@@ -312,7 +312,7 @@ private slots:
         QWidget owner;
         TZTessalyPanel32 other(&owner);
         LabelLayout read;
-        QVERIFY_THROWS_EXCEPTION(TStreamError, TZLabelObjectFiler().LoadFromFile(&owner, other, read, path));
+        QVERIFY_THROWS_EXCEPTION(TStreamDamage, TZLabelObjectFiler().LoadFromFile(&owner, other, read, path));
         QCOMPARE(other.Objects().size(), 2); // everything was read
         QVERIFY(static_cast<TZImage *>(other.Objects()[0])->Picture()->IsEmpty());
         QCOMPARE(read.TemplateName, QStringLiteral("Damaged picture"));
