@@ -3,6 +3,7 @@
 #include "platform/dialogbuttons.h"
 #include "platform/messages.h"
 #include "platform/pictureloader.h"
+#include "platform/programfolder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,6 +19,13 @@
 #include <QScrollArea>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+namespace {
+QString StockArtFolder()
+{
+    return ProgramFolder() + QStringLiteral("stockart");
+}
+} // namespace
 
 TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
 {
@@ -38,8 +46,14 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
     DirectoryListBox1->header()->hide();
     HomeButton = new QPushButton(QStringLiteral("&Home folder"), this);
     HomeButton->setObjectName(QStringLiteral("HomeButton"));
+    StockArtButton = new QPushButton(QStringLiteral("S&tock art"), this);
+    StockArtButton->setObjectName(QStringLiteral("StockArtButton"));
+    StockArtButton->setEnabled(QFileInfo(StockArtFolder()).isDir());
     browse->addWidget(DirectoryListBox1, 1);
-    browse->addWidget(HomeButton);
+    auto *places = new QHBoxLayout;
+    places->addWidget(HomeButton);
+    places->addWidget(StockArtButton);
+    browse->addLayout(places);
     row->addLayout(browse, 2);
 
     files_ = new QFileSystemModel(this);
@@ -91,6 +105,7 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
     connect(FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &index) { FileListBox1Change(files_->filePath(index)); });
     connect(HomeButton, &QPushButton::clicked, this, [this] { OpenFolder(QDir::homePath()); });
+    connect(StockArtButton, &QPushButton::clicked, this, [this] { OpenFolder(StockArtFolder()); });
     OpenFolder(QDir::currentPath());
 }
 

@@ -11,7 +11,8 @@ class QScrollArea;
 class QTreeView;
 
 // The picture chooser: folders, the picture files of the highlighted folder, and a preview of
-// the highlighted file. It opens in the current folder; the home folder is a click away.
+// the highlighted file. It opens in the current folder; the home folder and the stock art beside
+// the program are a click away.
 class TZImageBrowser : public QDialog
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     QCheckBox *CBStretch;
     QCheckBox *CBAutoSize;
     QPushButton *HomeButton;
+    QPushButton *StockArtButton;
     QPushButton *OkButton;
     QPushButton *CancelButton;
 

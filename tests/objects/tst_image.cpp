@@ -12,6 +12,7 @@
 #include "printing/reportprinter.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
@@ -340,6 +341,15 @@ private slots:
         TZImageBrowser browser;
         browser.OpenFolder(folder.path());
         QTRY_COMPARE(browser.ListedFiles(), QStringList({"a.bmp", "B.BMP", "c.Png", "d.JPG"}));
+        QVERIFY(!browser.StockArtButton->isEnabled()); // this program folder has no stock art
+
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("stockart")));
+        Save(Quarters(4, 4), QStringLiteral("stockart/AV5160.png"));
+        TZImageBrowser withArt;
+        QVERIFY(withArt.StockArtButton->isEnabled());
+        QTest::mouseClick(withArt.StockArtButton, Qt::LeftButton);
+        QTRY_COMPARE(withArt.ListedFiles(), QStringList{QStringLiteral("AV5160.png")});
+
         browser.CBAutoSize->setChecked(true);
         QVERIFY(!browser.CBStretch->isChecked());
         browser.CBStretch->setChecked(true);
