@@ -31,7 +31,9 @@ struct TRecord
     quint16 function;
     const uchar *params;
     qsizetype words; // parameter words
+    // Parameters past the record's end read as 0.
     qint16 Word(qsizetype i) const { return i < words ? qint16(params[2 * i] | (params[2 * i + 1] << 8)) : 0; }
+    uchar Byte(qsizetype i) const { return i < 2 * words ? params[i] : 0; }
     quint32 Long(qsizetype i) const { return quint16(Word(i)) | (quint32(quint16(Word(i + 1))) << 16); }
 };
 
@@ -163,13 +165,13 @@ private:
         }
         case fnCreateFont: {
             QByteArray face;
-            for (qsizetype i = 18; i < 2 * r.words && i < 18 + 32 && r.params[i]; ++i) face.append(char(r.params[i]));
+            for (qsizetype i = 18; i < 18 + 32 && r.Byte(i); ++i) face.append(char(r.Byte(i)));
             QFont font(FromCodePage(face));
             font.setPixelSize(qMax(1, std::abs(int(r.Word(0)))));
             font.setWeight(r.Word(4) >= 600 ? QFont::Bold : QFont::Normal);
-            font.setItalic(r.params[10] != 0);
-            font.setUnderline(r.params[11] != 0);
-            font.setStrikeOut(r.params[12] != 0);
+            font.setItalic(r.Byte(10) != 0);
+            font.setUnderline(r.Byte(11) != 0);
+            font.setStrikeOut(r.Byte(12) != 0);
             Store(TFontObject{font, r.Word(2) / 10.0});
             break;
         }
