@@ -1,18 +1,15 @@
 #include "design/paneldriver.h"
 #include "design/zlabelfiler.h"
+#include "objects/printsheet.h"
 #include "objects/zgetctr.h"
 #include "objects/zpclabel.h"
 #include "platform/dialogrunner.h"
-#include "platform/printers.h"
 #include "platform/programfolder.h"
-#include "printing/labelsheetjob.h"
-#include "printing/reportprinter.h"
 
 #include "format/streamvalues.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,11 +32,9 @@ class TestCounterLabel : public QObject
     // The words of a printed PDF that begin with "No.", in the order they were drawn.
     static QStringList PrintedNumbers(const QString &pdf)
     {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-        pdftotext.waitForFinished();
         QStringList numbers;
-        for (const QString &word : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("\\s+"))))
+        const QString text = CommandOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+"))))
             if (word.startsWith(QStringLiteral("No."))) numbers << word.mid(3);
         return numbers;
     }
@@ -116,16 +111,8 @@ private slots:
         counter->SetRepeatEach(repeat);
         counter->SetLeadingZeros(zeros);
 
-        const LabelLayout layout = DefaultLayout().ToRecord();
-        QList<bool> selected(layout.LabelsPerPage(), false);
-        for (const int p : positions) selected[p] = true;
-        const TSheetJob job = MakeSheetJob(layout, {}, selected, sheets, false);
         const QString pdf = dir.filePath(QStringLiteral("counters.pdf"));
-        TReportPrinter report(PdfOutputName(), pdf);
-        PrepareOutput(report, layout);
-        panel->SetPrinting(true);
-        panel->ResetAllCounters();
-        QVERIFY(report.Execute({}, [&](TReportPrinter &r) { PrintLabelSheets(r, *panel, job); }));
+        QVERIFY(PrintPositions(*panel, pdf, positions, sheets));
         QCOMPARE(PrintedNumbers(pdf), printed);
     }
 

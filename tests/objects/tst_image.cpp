@@ -1,15 +1,13 @@
 #include "design/paneldriver.h"
 #include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
+#include "objects/printsheet.h"
 #include "objects/zimage.h"
 #include "objects/zimageb.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/pictureloader.h"
-#include "platform/printers.h"
 #include "platform/programfolder.h"
-#include "printing/labelsheetjob.h"
-#include "printing/reportprinter.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -55,25 +53,18 @@ class TestImage : public QObject
     }
     QString PrintFirstPositions(int count)
     {
-        const LabelLayout layout = DefaultLayout().ToRecord();
-        QList<bool> chosen(layout.LabelsPerPage(), false);
-        for (int i = 0; i < count; ++i) chosen[i] = true;
+        QList<int> positions;
+        for (int i = 0; i < count; ++i) positions << i;
         const QString pdf = dir.filePath(QStringLiteral("pictures%1.pdf").arg(count));
-        TReportPrinter report(PdfOutputName(), pdf);
-        PrepareOutput(report, layout);
-        panel->SetPrinting(true);
-        report.Execute({}, [&](TReportPrinter &r) { PrintLabelSheets(r, *panel, MakeSheetJob(layout, {}, chosen, 1, false)); });
+        PrintPositions(*panel, pdf, positions);
         return pdf;
     }
     // The distinct images a PDF holds (pdfimages lists every use; a shared image keeps its
     // object number): "width height" for each.
     static QStringList PdfImages(const QString &pdf)
     {
-        QProcess list;
-        list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-        list.waitForFinished();
         QStringList images, objects;
-        for (const QString &line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n').mid(2)) {
+        for (const QString &line : CommandOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n').mid(2)) {
             const QStringList fields = line.simplified().split(u' ');
             if (fields.size() <= 10 || fields[2] != QStringLiteral("image") || objects.contains(fields[10])) continue;
             objects << fields[10];

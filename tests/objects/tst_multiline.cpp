@@ -1,19 +1,16 @@
 #include "design/paneldriver.h"
 #include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
+#include "objects/printsheet.h"
 #include "objects/wordwrap.h"
 #include "objects/zmlted.h"
 #include "objects/zpmlabel.h"
 #include "platform/dialogrunner.h"
-#include "platform/printers.h"
 #include "platform/programfolder.h"
-#include "printing/labelsheetjob.h"
-#include "printing/reportprinter.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -103,19 +100,9 @@ private slots:
         }
         panel->SetZoom(1.0f);
 
-        const LabelLayout layout = DefaultLayout().ToRecord();
-        QList<bool> first(layout.LabelsPerPage(), false);
-        first[0] = true;
         const QString pdf = dir.filePath(QStringLiteral("wrapped.pdf"));
-        TReportPrinter report(PdfOutputName(), pdf);
-        PrepareOutput(report, layout);
-        QVERIFY(report.Execute({}, [&](TReportPrinter &r) {
-            PrintLabelSheets(r, *panel, MakeSheetJob(layout, {}, first, 1, false));
-        }));
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished());
-        QStringList printed = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n');
+        QVERIFY(PrintPositions(*panel, pdf, {0}));
+        QStringList printed = CommandOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}).split(u'\n');
         printed.removeAll(QString());
         printed.removeAll(QStringLiteral("\f"));
         QCOMPARE(printed, atOne);

@@ -1,21 +1,18 @@
 #include "design/paneldriver.h"
 #include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
+#include "objects/printsheet.h"
 #include "objects/symbolfonts.h"
 #include "objects/zgetsym.h"
 #include "objects/zpslabel.h"
 #include "platform/codepage.h"
 #include "platform/dialogrunner.h"
-#include "platform/printers.h"
 #include "platform/programfolder.h"
-#include "printing/labelsheetjob.h"
-#include "printing/reportprinter.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,14 +31,6 @@ class TestSymbolLabel : public QObject
         panel->AddObject(symbol, QRect(10, 10, 50, 50));
         return symbol;
     }
-    static QString Run(const QString &program, const QStringList &args)
-    {
-        QProcess process;
-        process.start(program, args);
-        process.waitForFinished();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -167,17 +156,10 @@ private slots:
         QVERIFY(bytes.contains(QByteArray("\x07" "Caption\x06\x01J")));
         QVERIFY(bytes.contains(QByteArray("\x09" "Font.Name\x06\x09WingDings")));
 
-        const LabelLayout layout = DefaultLayout().ToRecord();
-        QList<bool> first(layout.LabelsPerPage(), false);
-        first[0] = true;
         const QString pdf = dir.filePath(QStringLiteral("symbol.pdf"));
-        TReportPrinter report(PdfOutputName(), pdf);
-        PrepareOutput(report, layout);
-        QVERIFY(report.Execute({}, [&](TReportPrinter &r) {
-            PrintLabelSheets(r, *panel, MakeSheetJob(layout, {}, first, 1, false));
-        }));
-        QVERIFY(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("☺")));
-        QVERIFY(Run(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("Symbola")));
+        QVERIFY(PrintPositions(*panel, pdf, {0}));
+        QVERIFY(CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("☺")));
+        QVERIFY(CommandOutput(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("Symbola")));
     }
 
     void oddCaptionsFromAFileLoadPaintAndSaveBack()

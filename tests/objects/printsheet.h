@@ -1,0 +1,35 @@
+#pragma once
+#include "design/zqxpanel32.h"
+#include "layouts/labellayout.h"
+#include "platform/printers.h"
+#include "printing/labelsheetjob.h"
+#include "printing/reportprinter.h"
+
+#include <QProcess>
+
+// Prints the panel's label through the real sheet loop on the chosen positions (from 0) of the
+// default layout, on as many sheets, into a PDF file; false when the run failed.
+inline bool PrintPositions(TZTessalyPanel32 &panel, const QString &pdf, const QList<int> &positions, int sheets = 1)
+{
+    const LabelLayout layout = DefaultLayout().ToRecord();
+    QList<bool> chosen(layout.LabelsPerPage(), false);
+    for (const int p : positions) chosen[p] = true;
+    TReportPrinter report(PdfOutputName(), pdf);
+    PrepareOutput(report, layout);
+    panel.SetPrinting(true);
+    panel.ResetAllCounters();
+    const bool printed = report.Execute({}, [&](TReportPrinter &r) {
+        PrintLabelSheets(r, panel, MakeSheetJob(layout, {}, chosen, sheets, false));
+    });
+    panel.SetPrinting(false);
+    return printed;
+}
+
+// What a command such as pdftotext writes on its standard output.
+inline QString CommandOutput(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
