@@ -5,6 +5,7 @@
 #include "printing/labelsheetjob.h"
 #include "printing/reportprinter.h"
 
+#include <QImage>
 #include <QProcess>
 
 // Prints the panel's label through the real sheet loop on the chosen positions (from 0) of the
@@ -32,4 +33,15 @@ inline QString CommandOutput(const QString &program, const QStringList &args)
     process.start(program, args);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The first page of a PDF as a picture of 96 pixels an inch (one pixel a screen pixel at zoom 1).
+inline QImage PageAt96Dpi(const QString &pdf)
+{
+    const QString stem = pdf + QStringLiteral("-page");
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-singlefile"),
+                                              QStringLiteral("-png"), pdf, stem});
+    raster.waitForFinished(60000);
+    return QImage(stem + QStringLiteral(".png"));
 }

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -137,11 +136,7 @@ private slots:
         const QString pdf = PrintFirstPositions(30);
         QCOMPARE(PdfImages(pdf), QStringList({QStringLiteral("300 300"), QStringLiteral("2 2")}));
         // Their own pixels, not a JPEG of them: the page shows the quarters' colours.
-        QProcess raster;
-        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-singlefile"),
-                                                  QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("quarters"))});
-        QVERIFY(raster.waitForFinished());
-        const QImage page(dir.filePath(QStringLiteral("quarters.png")));
+        const QImage page = PageAt96Dpi(pdf);
         const QPoint corner(qRound(0.188 * 96) + 10, 48 + 10); // position 1, the object 10 px in
         auto near = [](QRgb a, QRgb b) {
             return qAbs(qRed(a) - qRed(b)) < 8 && qAbs(qGreen(a) - qGreen(b)) < 8 && qAbs(qBlue(a) - qBlue(b)) < 8;
@@ -200,11 +195,7 @@ private slots:
         // On paper: no bitmap at all, and blue where the drawing is.
         const QString pdf = PrintFirstPositions(1);
         QVERIFY(PdfImages(pdf).isEmpty());
-        QProcess raster;
-        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-singlefile"),
-                                                  QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("svgpage"))});
-        QVERIFY(raster.waitForFinished());
-        const QImage page(dir.filePath(QStringLiteral("svgpage.png")));
+        const QImage page = PageAt96Dpi(pdf);
         // Position 1's corner is at (0.188, 0.5) in; the object 10 px in and down from it.
         QCOMPARE(QColor(page.pixel(qRound(0.188 * 96) + 10 + 20, 48 + 10 + 10)), QColor(Qt::blue));
     }
@@ -273,10 +264,7 @@ private slots:
 
         const QString pdf = PrintFirstPositions(1);
         QVERIFY(PdfImages(pdf).isEmpty()); // vectors and text, no bitmap
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished());
-        QVERIFY(text.readAllStandardOutput().contains("Hi"));
+        QVERIFY(CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Hi")));
 
         QByteArray broken = Metafile();
         broken.chop(6); // no end record
