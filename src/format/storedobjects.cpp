@@ -3,6 +3,7 @@
 #include "platform/pictureloader.h"
 
 #include <QBuffer>
+#include <QtEndian>
 
 void TStrings::SetLines(const QStringList &lines)
 {
@@ -60,8 +61,9 @@ void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
     QByteArray data;
     data.append(char(className.size()));
     data.append(className);
-    const quint32 length = quint32(bytes.size());
-    for (int i = 0; i < 4; ++i) data.append(char((length >> (8 * i)) & 0xFF));
+    char length[4];
+    qToLittleEndian(quint32(bytes.size()), length);
+    data.append(length, 4);
     data.append(bytes);
     writer.WriteShortText(path + QStringLiteral("Data"));
     writer.WriteBinary(data);
@@ -72,9 +74,7 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
     if (entry != QStringLiteral("Data")) return false;
     TStreamReader data(reader.ReadBinary());
     const QString className = data.ReadShortText();
-    const QByteArray lengthBytes = data.ReadRaw(4);
-    quint32 length = 0;
-    for (int i = 0; i < 4; ++i) length |= quint32(quint8(lengthBytes[i])) << (8 * i);
+    const quint32 length = qFromLittleEndian<quint32>(data.ReadRaw(4).constData());
     const QByteArray bytes = data.ReadRaw(qsizetype(length));
     std::optional<TGraphic> graphic;
     if (className == kBitmapClass) {

@@ -288,7 +288,7 @@ void TZBaseLabel::PaintObject(QPainter &painter)
 void TZBaseLabel::AutoGrow()
 {
     if (angle_ != 0) return;
-    const QFontMetrics metrics(DrawingFont());
+    const QFontMetrics &metrics = Measures().metrics;
     const int right = std::max({mainRect_.left, shadowRect_.left, highlightRect_.left}) +
                       metrics.horizontalAdvance(DisplayText() + QStringLiteral("     "));
     const int bottom = std::max({mainRect_.top, shadowRect_.top, highlightRect_.top}) + metrics.height();

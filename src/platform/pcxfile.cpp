@@ -1,12 +1,13 @@
 #include "platform/pcxfile.h"
 
 #include <QList>
+#include <QtEndian>
 
 namespace {
 
 int Word(const QByteArray &b, int at)
 {
-    return uchar(b[at]) | (uchar(b[at + 1]) << 8);
+    return qFromLittleEndian<quint16>(b.constData() + at);
 }
 
 QList<QRgb> HeaderPalette(const QByteArray &b)

@@ -1,6 +1,7 @@
 #include "platform/tgafile.h"
 
 #include <QList>
+#include <QtEndian>
 #include <optional>
 
 namespace {
@@ -16,7 +17,7 @@ struct TTgaHeader
 
 int Word(const QByteArray &b, int at)
 {
-    return uchar(b[at]) | (uchar(b[at + 1]) << 8);
+    return qFromLittleEndian<quint16>(b.constData() + at);
 }
 
 std::optional<TTgaHeader> ReadHeader(const QByteArray &b)

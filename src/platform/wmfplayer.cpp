@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 #include <cmath>
 #include <variant>
 
@@ -32,7 +33,7 @@ struct TRecord
     const uchar *params;
     qsizetype words; // parameter words
     // Parameters past the record's end read as 0.
-    qint16 Word(qsizetype i) const { return i < words ? qint16(params[2 * i] | (params[2 * i + 1] << 8)) : 0; }
+    qint16 Word(qsizetype i) const { return i < words ? qFromLittleEndian<qint16>(params + 2 * i) : 0; }
     uchar Byte(qsizetype i) const { return i < 2 * words ? params[i] : 0; }
     quint32 Long(qsizetype i) const { return quint16(Word(i)) | (quint32(quint16(Word(i + 1))) << 16); }
 };
@@ -61,8 +62,8 @@ public:
         painter_.setBrush(Qt::white);
         for (int n = 0; n < kMostRecords && at + 6 <= bytes_.size(); ++n) {
             const auto *p = reinterpret_cast<const uchar *>(bytes_.constData()) + at;
-            const quint32 size = p[0] | (p[1] << 8) | (p[2] << 16) | (quint32(p[3]) << 24);
-            const TRecord record{quint16(p[4] | (p[5] << 8)), p + 6, qsizetype(size) - 3};
+            const quint32 size = qFromLittleEndian<quint32>(p);
+            const TRecord record{qFromLittleEndian<quint16>(p + 4), p + 6, qsizetype(size) - 3};
             if (record.function == fnEof) return;
             Do(record);
             at += 2 * qsizetype(size);
@@ -114,14 +115,18 @@ private:
         const QByteArray dib(reinterpret_cast<const char *>(r.params) + offset, 2 * r.words - offset);
         if (dib.size() < 40) return;
         // A BMP file is the DIB behind a 14-byte file header that says where the pixels begin.
-        const quint32 headerSize = quint32(uchar(dib[0]) | (uchar(dib[1]) << 8));
-        const int bits = uchar(dib[14]) | (uchar(dib[15]) << 8);
-        quint32 colours = quint32(uchar(dib[32]) | (uchar(dib[33]) << 8));
+        const quint32 headerSize = qFromLittleEndian<quint32>(dib.constData());
+        const int bits = qFromLittleEndian<quint16>(dib.constData() + 14);
+        quint32 colours = qFromLittleEndian<quint32>(dib.constData() + 32);
         if (colours == 0 && bits <= 8) colours = 1u << bits;
+        if (headerSize > quint32(dib.size()) || colours > 256) return; // not a bitmap the player knows
         const quint32 pixelsAt = 14 + headerSize + 4 * colours;
         QByteArray file("BM");
-        for (const quint32 v : {quint32(14 + dib.size()), 0u, pixelsAt})
-            for (int i = 0; i < 4; ++i) file.append(char((v >> (8 * i)) & 0xFF));
+        for (const quint32 v : {quint32(14 + dib.size()), 0u, pixelsAt}) {
+            char le[4];
+            qToLittleEndian(v, le);
+            file.append(le, 4);
+        }
         const QImage image = DecodePicture(file + dib, "bmp");
         if (image.isNull()) return;
         // Destination: x, y, width, height, the last parameters before the source's.
@@ -268,12 +273,12 @@ private:
 
 quint32 Long(const QByteArray &b, qsizetype at)
 {
-    return uchar(b[at]) | (uchar(b[at + 1]) << 8) | (uchar(b[at + 2]) << 16) | (quint32(uchar(b[at + 3])) << 24);
+    return qFromLittleEndian<quint32>(b.constData() + at);
 }
 
 qint16 Word(const QByteArray &b, qsizetype at)
 {
-    return qint16(uchar(b[at]) | (uchar(b[at + 1]) << 8));
+    return qFromLittleEndian<qint16>(b.constData() + at);
 }
 
 } // namespace
