@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -15,6 +17,7 @@ namespace {
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr int kMostRecords = 1'000'000;
 constexpr int kMostObjects = 4096;
+constexpr double kLargestCachedGlyph = 256; // device pixels
 
 // Record functions played (the low byte numbers them, the high byte counts parameters).
 enum TFunction : quint16 {
@@ -105,7 +108,18 @@ private:
         else if (textAlign_ & 2) x = -width;
         if (textAlign_ & 24) y = (textAlign_ & 24) == 24 ? 0 : -metrics.descent();
         if (backgroundOpaque_) painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()), backColor_);
-        painter_.drawText(QPointF(x, y), text);
+        // On a raster device, letters stretched to an absurd size in any direction (a file can ask
+        // for anything) go as outlines: Qt's glyph cache cannot hold them. PDFs keep real text.
+        const QTransform &t = painter_.worldTransform();
+        const double stretch = std::max({std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())});
+        const double deviceSize = font_.font.pixelSize() * stretch;
+        if (painter_.paintEngine()->type() == QPaintEngine::Raster && deviceSize > kLargestCachedGlyph) {
+            QPainterPath outline;
+            outline.addText(QPointF(x, y), font_.font, text);
+            painter_.fillPath(outline, textColor_);
+        } else {
+            painter_.drawText(QPointF(x, y), text);
+        }
         painter_.restore();
     }
     void StretchBitmap(const TRecord &r, qsizetype dibWord)
