@@ -35,6 +35,29 @@ namespace {
 const QString kBitmapClass = QStringLiteral("TBitmap");
 const QString kSvgClass = QStringLiteral("TSvgGraphic");
 const QString kMetafileClass = QStringLiteral("TMetafile");
+
+QByteArray WithLength(const QByteArray &bytes)
+{
+    char length[4];
+    qToLittleEndian(quint32(bytes.size()), length);
+    return QByteArray(length, 4) + bytes;
+}
+
+QByteArray BmpFile(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// The bytes after a 4-byte length; a length past the data's end is a stream error.
+QByteArray ReadWithLength(TStreamReader &data)
+{
+    const quint32 length = qFromLittleEndian<quint32>(data.ReadRaw(4).constData());
+    return data.ReadRaw(qsizetype(length));
+}
 } // namespace
 
 void TPicture::SetGraphic(const TGraphic &graphic)
@@ -46,14 +69,7 @@ void TPicture::SetGraphic(const TGraphic &graphic)
 void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
 {
     if (graphic_.IsEmpty()) return;
-    QByteArray bytes;
-    if (graphic_.IsBitmap()) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        graphic_.Image().save(&buffer, "BMP");
-    } else {
-        bytes = graphic_.Bytes();
-    }
+    const QByteArray bytes = graphic_.IsBitmap() ? BmpFile(graphic_.Image()) : graphic_.Bytes();
     const QString &name = graphic_.IsBitmap() ? kBitmapClass
                           : graphic_.Kind() == TGraphic::gkMetafile ? kMetafileClass
                                                                      : kSvgClass;
@@ -61,10 +77,7 @@ void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
     QByteArray data;
     data.append(char(className.size()));
     data.append(className);
-    char length[4];
-    qToLittleEndian(quint32(bytes.size()), length);
-    data.append(length, 4);
-    data.append(bytes);
+    data.append(WithLength(bytes));
     writer.WriteShortText(path + QStringLiteral("Data"));
     writer.WriteBinary(data);
 }
@@ -74,8 +87,7 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
     if (entry != QStringLiteral("Data")) return false;
     TStreamReader data(reader.ReadBinary());
     const QString className = data.ReadShortText();
-    const quint32 length = qFromLittleEndian<quint32>(data.ReadRaw(4).constData());
-    const QByteArray bytes = data.ReadRaw(qsizetype(length));
+    const QByteArray bytes = ReadWithLength(data);
     std::optional<TGraphic> graphic;
     if (className == kBitmapClass) {
         const QImage image = DecodePicture(bytes, "bmp");
@@ -88,5 +100,38 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
     // The entry was read whole, so the stream goes on; the picture stays empty.
     if (!graphic) reader.NoteDamage();
     SetGraphic(graphic.value_or(TGraphic()));
+    return true;
+}
+
+void TBitmap::SetImage(const QImage &image)
+{
+    unreadable_.clear();
+    image_ = image;
+    emit Changed();
+}
+
+void TBitmap::WriteExtras(TStreamWriter &writer, const QString &path) const
+{
+    if (image_.isNull() && unreadable_.isEmpty()) return;
+    writer.WriteShortText(path + QStringLiteral("Data"));
+    writer.WriteBinary(image_.isNull() ? unreadable_ : WithLength(BmpFile(image_)));
+}
+
+bool TBitmap::ReadExtra(TStreamReader &reader, const QString &entry)
+{
+    if (entry != QStringLiteral("Data")) return false;
+    const QByteArray stored = reader.ReadBinary();
+    QImage image;
+    try {
+        TStreamReader data(stored);
+        image = DecodePicture(ReadWithLength(data), "bmp");
+    } catch (const TStreamError &) {
+        // a length longer than the entry: the bitmap is damaged, the stream around it is not
+    }
+    SetImage(image);
+    if (image.isNull()) {
+        unreadable_ = stored;
+        reader.NoteDamage();
+    }
     return true;
 }

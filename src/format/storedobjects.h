@@ -61,3 +61,27 @@ signals:
 private:
     TGraphic graphic_;
 };
+
+// A bitmap kept as the entry "Data": a binary value holding a 4-byte length and a whole BMP file,
+// present when there is a bitmap. Bytes that cannot be shown (damaged, or a picture too large to
+// decode) are kept as they were read and written back unchanged, so saving loses nothing.
+class TBitmap : public QObject, public TStreamExtras
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    const QImage &Image() const { return image_; }
+    void SetImage(const QImage &image);
+    void Clear() { SetImage(QImage()); }
+    bool IsEmpty() const { return image_.isNull(); }
+
+    void WriteExtras(TStreamWriter &writer, const QString &path) const override;
+    bool ReadExtra(TStreamReader &reader, const QString &entry) override;
+
+signals:
+    void Changed();
+
+private:
+    QImage image_;
+    QByteArray unreadable_;
+};

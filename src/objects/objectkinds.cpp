@@ -8,6 +8,7 @@
 #include "objects/zpmlabel.h"
 #include "objects/zplabel.h"
 #include "objects/zpslabel.h"
+#include "objects/zsshape.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ const TObjectKinds &LabelObjectKinds()
         Kind<TZMultiLineLabel>(psMultiLineLabel, false, [](TZMultiLineLabel &text, const QFont &panelFont) {
             text.Font()->AssignQFont(panelFont);
         }),
+        Kind<TRuzerUvevo>(psRuzerUvevo, false, [](TRuzerUvevo &, const QFont &) {}),
         Kind<TZCounterLabel>(psCounterLabel, false, [](TZCounterLabel &counter, const QFont &panelFont) {
             counter.SetStartingnumber(1000);
             counter.Font()->AssignQFont(panelFont);

@@ -3,6 +3,7 @@
 #include "platform/dialogbuttons.h"
 #include "objects/zplabel.h"
 #include "platform/canvasobjects.h"
+#include "platform/colorcombo.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -72,13 +73,13 @@ TZFont3DEffects::TZFont3DEffects(TZBaseLabel *label, QWidget *parent) : QDialog(
     Sample->AssignEffects(*label_);
     ShadowDirection->setCurrentIndex(label_->DirectionShadow());
     ShadowDepth->setCurrentIndex(qBound(0, label_->DepthShadow(), 10));
-    SelectColor(ShadowColorCombo, label_->ColorShadow());
+    ShadowColorCombo->SetColor(label_->ColorShadow());
     HighlightDirection->setCurrentIndex(label_->DirectionHighlight());
     HighLightDepth->setCurrentIndex(qBound(0, label_->DepthHighlight(), 10));
-    SelectColor(HighLightColorCombo, label_->ColorHighlight());
-    SelectColor(FontColorCombo, label_->Font()->Color());
+    HighLightColorCombo->SetColor(label_->ColorHighlight());
+    FontColorCombo->SetColor(label_->Font()->Color());
 
-    for (QComboBox *combo : {ShadowDirection, ShadowDepth, ShadowColorCombo, HighlightDirection, HighLightDepth,
+    for (QComboBox *combo : std::initializer_list<QComboBox *>{ShadowDirection, ShadowDepth, ShadowColorCombo, HighlightDirection, HighLightDepth,
                              HighLightColorCombo, FontColorCombo})
         connect(combo, &QComboBox::currentIndexChanged, this, &TZFont3DEffects::ApplyToSample);
     connect(OkButton, &QPushButton::clicked, this, [this] {
@@ -87,41 +88,22 @@ TZFont3DEffects::TZFont3DEffects(TZBaseLabel *label, QWidget *parent) : QDialog(
     });
 }
 
-QComboBox *TZFont3DEffects::ColorCombo(const QString &name)
+TColorCombo *TZFont3DEffects::ColorCombo(const QString &name)
 {
-    auto *combo = new QComboBox(this);
+    auto *combo = new TColorCombo(this);
     combo->setObjectName(name);
-    for (const auto &[ident, value] : ColorIdentifiers()) {
-        if (value & 0x80000000 || value == clNone) continue; // the named colours only
-        QPixmap swatch(16, 12);
-        swatch.fill(ToQColor(value));
-        combo->addItem(QIcon(swatch), ident.mid(2), value);
-    }
     return combo;
-}
-
-void TZFont3DEffects::SelectColor(QComboBox *combo, qint32 color)
-{
-    int index = combo->findData(color);
-    if (index < 0) {
-        // A colour without a name is offered as it is.
-        QPixmap swatch(16, 12);
-        swatch.fill(ToQColor(color));
-        combo->addItem(QIcon(swatch), QStringLiteral("Custom"), color);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
 }
 
 void TZFont3DEffects::ApplyToSample()
 {
     Sample->SetDirectionShadow(static_cast<TZBaseLabel::TShadowDirection>(ShadowDirection->currentIndex()));
     Sample->SetDepthShadow(ShadowDepth->currentIndex());
-    Sample->SetColorShadow(ShadowColorCombo->currentData().toInt());
+    Sample->SetColorShadow(ShadowColorCombo->Color());
     Sample->SetDirectionHighlight(static_cast<TZBaseLabel::THighlightDirection>(HighlightDirection->currentIndex()));
     Sample->SetDepthHighlight(HighLightDepth->currentIndex());
-    Sample->SetColorHighlight(HighLightColorCombo->currentData().toInt());
-    Sample->Font()->SetColor(FontColorCombo->currentData().toInt());
+    Sample->SetColorHighlight(HighLightColorCombo->Color());
+    Sample->Font()->SetColor(FontColorCombo->Color());
 }
 
 void TZFont3DEffects::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 class QComboBox;
 class QFrame;
 class QPushButton;
+class TColorCombo;
 class TZBaseLabel;
 class TZPLabel;
 
@@ -17,11 +18,11 @@ public:
 
     QComboBox *ShadowDirection;
     QComboBox *ShadowDepth;
-    QComboBox *ShadowColorCombo;
+    TColorCombo *ShadowColorCombo;
     QComboBox *HighlightDirection;
     QComboBox *HighLightDepth;
-    QComboBox *HighLightColorCombo;
-    QComboBox *FontColorCombo;
+    TColorCombo *HighLightColorCombo;
+    TColorCombo *FontColorCombo;
     QFrame *Panel4;
     TZPLabel *Sample;
     QPushButton *OkButton;
@@ -31,8 +32,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QComboBox *ColorCombo(const QString &name);
-    void SelectColor(QComboBox *combo, qint32 color);
+    TColorCombo *ColorCombo(const QString &name);
     void ApplyToSample();
 
     TZBaseLabel *label_;

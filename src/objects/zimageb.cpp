@@ -1,5 +1,6 @@
 #include "objects/zimageb.h"
 
+#include "objects/picturefiles.h"
 #include "platform/dialogbuttons.h"
 #include "platform/messages.h"
 #include "platform/pictureloader.h"
@@ -7,17 +8,12 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,35 +31,12 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
     auto *row = new QHBoxLayout;
     column->addLayout(row, 1);
 
-    auto *browse = new QVBoxLayout;
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    folders_->setRootPath(QDir::rootPath());
-    DirectoryListBox1 = new QTreeView(this);
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setModel(folders_);
-    for (int c = 1; c < folders_->columnCount(); ++c) DirectoryListBox1->hideColumn(c);
-    DirectoryListBox1->header()->hide();
-    HomeButton = new QPushButton(QStringLiteral("&Home folder"), this);
-    HomeButton->setObjectName(QStringLiteral("HomeButton"));
-    StockArtButton = new QPushButton(QStringLiteral("S&tock art"), this);
-    StockArtButton->setObjectName(QStringLiteral("StockArtButton"));
-    StockArtButton->setEnabled(QFileInfo(StockArtFolder()).isDir());
-    browse->addWidget(DirectoryListBox1, 1);
-    auto *places = new QHBoxLayout;
-    places->addWidget(HomeButton);
-    places->addWidget(StockArtButton);
-    browse->addLayout(places);
-    row->addLayout(browse, 2);
-
-    files_ = new QFileSystemModel(this);
-    files_->setFilter(QDir::Files);
-    files_->setNameFilters(PictureFilePatterns());
-    files_->setNameFilterDisables(false); // files of other kinds are left out, not greyed
-    FileListBox1 = new QListView(this);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setModel(files_);
-    row->addWidget(FileListBox1, 2);
+    Files = new TPictureFiles(PictureFilePatterns(), this);
+    DirectoryListBox1 = Files->DirectoryListBox1;
+    FileListBox1 = Files->FileListBox1;
+    HomeButton = Files->HomeButton;
+    StockArtButton = Files->AddPlace(QStringLiteral("S&tock art"), QStringLiteral("StockArtButton"), StockArtFolder());
+    row->addWidget(Files, 4);
 
     auto *right = new QVBoxLayout;
     PreviewBox = new QScrollArea(this);
@@ -100,40 +73,23 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
         if (on) CBStretch->setChecked(false);
         ShowPreview();
     });
-    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &index) { OpenFolder(folders_->filePath(index)); });
-    connect(FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &index) { FileListBox1Change(files_->filePath(index)); });
-    connect(HomeButton, &QPushButton::clicked, this, [this] { OpenFolder(QDir::homePath()); });
-    connect(StockArtButton, &QPushButton::clicked, this, [this] { OpenFolder(StockArtFolder()); });
+    connect(Files, &TPictureFiles::FileHighlighted, this, &TZImageBrowser::FileListBox1Change);
     OpenFolder(QDir::currentPath());
 }
 
 void TZImageBrowser::OpenFolder(const QString &folder)
 {
-    FileListBox1->setRootIndex(files_->setRootPath(folder));
-    const QModelIndex at = folders_->index(folder);
-    if (at.isValid() && DirectoryListBox1->currentIndex() != at) {
-        DirectoryListBox1->setCurrentIndex(at);
-        DirectoryListBox1->scrollTo(at);
-    }
+    Files->OpenFolder(folder);
 }
 
 void TZImageBrowser::SelectFile(const QString &path)
 {
-    OpenFolder(QFileInfo(path).absolutePath());
-    const QModelIndex at = files_->index(path);
-    if (at.isValid() && FileListBox1->currentIndex() != at) FileListBox1->setCurrentIndex(at); // loads it
-    if (fileName_ != path) FileListBox1Change(path);
+    Files->SelectFile(path);
 }
 
 QStringList TZImageBrowser::ListedFiles() const
 {
-    QStringList names;
-    const QModelIndex root = FileListBox1->rootIndex();
-    for (int row = 0; row < files_->rowCount(root); ++row) names << files_->fileName(files_->index(row, 0, root));
-    names.sort(Qt::CaseInsensitive);
-    return names;
+    return Files->ListedFiles();
 }
 
 void TZImageBrowser::FileListBox1Change(const QString &path)

@@ -3,12 +3,12 @@
 #include "platform/graphic.h"
 
 class QCheckBox;
-class QFileSystemModel;
 class QLabel;
 class QListView;
 class QPushButton;
 class QScrollArea;
 class QTreeView;
+class TPictureFiles;
 
 // The picture chooser: folders, the picture files of the highlighted folder, and a preview of
 // the highlighted file. It opens in the current folder; the home folder and the stock art beside
@@ -19,6 +19,7 @@ class TZImageBrowser : public QDialog
 public:
     explicit TZImageBrowser(QWidget *parent = nullptr);
 
+    TPictureFiles *Files;
     QTreeView *DirectoryListBox1;
     QListView *FileListBox1;
     QScrollArea *PreviewBox;
@@ -44,8 +45,6 @@ private:
     void FileListBox1Change(const QString &path);
     void ShowPreview();
 
-    QFileSystemModel *folders_;
-    QFileSystemModel *files_;
     QString fileName_;
     TGraphic picture_;
 };

@@ -1,4 +1,5 @@
 #include "objects/zf3d.h"
+#include "platform/colorcombo.h"
 #include "objects/zgettext.h"
 #include "objects/zooms.h"
 #include "objects/zplabel.h"
@@ -178,7 +179,7 @@ private slots:
         QCOMPARE(effects.HighlightDirection->currentText(), QStringLiteral("Upper Left"));
         effects.ShadowDirection->setCurrentIndex(TZBaseLabel::sdRight);
         effects.ShadowDepth->setCurrentIndex(4);
-        effects.FontColorCombo->setCurrentIndex(effects.FontColorCombo->findData(clBlue));
+        effects.FontColorCombo->SetColor(clBlue);
         QCOMPARE(effects.Sample->DepthShadow(), 4);
         QCOMPARE(label->DepthShadow(), 0);
         QTest::mouseClick(effects.OkButton, Qt::LeftButton);

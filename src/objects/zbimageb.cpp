@@ -1,0 +1,96 @@
+#include "objects/zbimageb.h"
+
+#include "objects/picturefiles.h"
+#include "platform/dialogbuttons.h"
+#include "platform/messages.h"
+#include "platform/pictureloader.h"
+#include "platform/programfolder.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+QStringList TexturePatterns()
+{
+    QStringList patterns;
+    for (const QString &pattern : QStringLiteral("*.BMP;*.DIB;*.JPG;*.JIF;*.PCX;*.RLE;*.TGA;*.ICO").split(u';'))
+        patterns << pattern << pattern.toLower();
+    return patterns;
+}
+} // namespace
+
+QString TextureFolder()
+{
+    for (const QString &name : {QStringLiteral("bmbrush"), QStringLiteral("Textures")}) {
+        const QString folder = ProgramFolder() + name;
+        if (QFileInfo(folder).isDir()) return folder;
+    }
+    return ProgramFolder();
+}
+
+QImage LoadTexture(const QString &path)
+{
+    const TGraphic graphic = LoadPictureFile(path);
+    if (graphic.IsEmpty() || graphic.IsBitmap()) return graphic.Image();
+    const QSize size = graphic.NaturalSize();
+    if (size.isEmpty()) return {};
+    QImage bitmap(size, QImage::Format_ARGB32_Premultiplied);
+    bitmap.fill(Qt::transparent);
+    QPainter painter(&bitmap);
+    graphic.Draw(painter, QRectF(QPointF(0, 0), size));
+    return bitmap;
+}
+
+TZBrushImageBrowser::TZBrushImageBrowser(QWidget *example, std::function<void(const QImage &)> showTexture, QWidget *parent)
+    : QDialog(parent), showTexture_(std::move(showTexture))
+{
+    setWindowTitle(QStringLiteral("Load Texture Image"));
+    resize(620, 360);
+    auto *column = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row, 1);
+    Files = new TPictureFiles(TexturePatterns(), this);
+    Files->AddPlace(QStringLiteral("&Textures"), QStringLiteral("TexturesButton"), TextureFolder());
+    row->addWidget(Files, 2);
+
+    ExampleBox = new QScrollArea(this);
+    ExampleBox->setObjectName(QStringLiteral("ExampleBox"));
+    ExampleBox->setBackgroundRole(QPalette::Base);
+    QPalette white = ExampleBox->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    ExampleBox->setPalette(white);
+    example->setObjectName(QStringLiteral("ExampleRuzerUvevo"));
+    example->move(10, 10);
+    auto *canvas = new QWidget;
+    canvas->setMinimumSize(example->width() + 20, example->height() + 20);
+    example->setParent(canvas);
+    ExampleBox->setWidget(canvas);
+    row->addWidget(ExampleBox, 1);
+
+    const TDialogButtons buttons = AddDialogButtons(this, column);
+    OkButton = buttons.ok;
+    CancelButton = buttons.cancel;
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Files, &TPictureFiles::FileHighlighted, this, &TZBrushImageBrowser::FileListBox1Change);
+}
+
+void TZBrushImageBrowser::StartAt(const QString &rememberedFile)
+{
+    if (!rememberedFile.isEmpty() && QFileInfo(rememberedFile).isFile()) Files->SelectFile(rememberedFile);
+    else Files->OpenFolder(TextureFolder());
+}
+
+void TZBrushImageBrowser::FileListBox1Change(const QString &path)
+{
+    fileName_ = path;
+    texture_ = LoadTexture(path);
+    const QString extension = QFileInfo(path).suffix().toUpper();
+    if (texture_.isNull() && (extension == QStringLiteral("BMP") || extension == QStringLiteral("WMF")))
+        ShowError(QStringLiteral("Error loading file!"));
+    showTexture_(texture_);
+    if (Files->FileListBox1->isEnabled() && isVisible()) Files->FileListBox1->setFocus();
+}
