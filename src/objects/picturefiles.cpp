@@ -38,6 +38,8 @@ TPictureFiles::TPictureFiles(const QStringList &patterns, QWidget *parent) : QWi
     FileListBox1->setModel(files_);
     row->addWidget(FileListBox1, 1);
 
+    // The tree reads folders in the background: once the open folder's branch has arrived, show it.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { ShowFolderInTree(); });
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &index) { OpenFolder(folders_->filePath(index)); });
     connect(FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -56,12 +58,17 @@ QPushButton *TPictureFiles::AddPlace(const QString &caption, const QString &obje
 
 void TPictureFiles::OpenFolder(const QString &folder)
 {
+    folder_ = folder;
     FileListBox1->setRootIndex(files_->setRootPath(folder));
-    const QModelIndex at = folders_->index(folder);
-    if (at.isValid() && DirectoryListBox1->currentIndex() != at) {
-        DirectoryListBox1->setCurrentIndex(at);
-        DirectoryListBox1->scrollTo(at);
-    }
+    ShowFolderInTree();
+}
+
+void TPictureFiles::ShowFolderInTree()
+{
+    const QModelIndex at = folders_->index(folder_);
+    if (!at.isValid()) return;
+    if (DirectoryListBox1->currentIndex() != at) DirectoryListBox1->setCurrentIndex(at);
+    DirectoryListBox1->scrollTo(at);
 }
 
 void TPictureFiles::SelectFile(const QString &path)

@@ -32,6 +32,9 @@ signals:
     void FileHighlighted(const QString &path);
 
 private:
+    void ShowFolderInTree();
+
+    QString folder_;
     QFileSystemModel *folders_;
     QFileSystemModel *files_;
     QLayout *places_;

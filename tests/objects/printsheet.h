@@ -35,6 +35,20 @@ inline QString CommandOutput(const QString &program, const QStringList &args)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The distinct images a PDF holds (pdfimages lists every use; a shared image keeps its object
+// number): "width height" for each.
+inline QStringList PdfImages(const QString &pdf)
+{
+    QStringList images, objects;
+    for (const QString &line : CommandOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n').mid(2)) {
+        const QStringList fields = line.simplified().split(u' ');
+        if (fields.size() <= 10 || fields[2] != QStringLiteral("image") || objects.contains(fields[10])) continue;
+        objects << fields[10];
+        images << fields[3] + u' ' + fields[4];
+    }
+    return images;
+}
+
 // The first page of a PDF as a picture of 96 pixels an inch (one pixel a screen pixel at zoom 1).
 inline QImage PageAt96Dpi(const QString &pdf)
 {

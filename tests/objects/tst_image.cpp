@@ -58,19 +58,6 @@ class TestImage : public QObject
         PrintPositions(*panel, pdf, positions);
         return pdf;
     }
-    // The distinct images a PDF holds (pdfimages lists every use; a shared image keeps its
-    // object number): "width height" for each.
-    static QStringList PdfImages(const QString &pdf)
-    {
-        QStringList images, objects;
-        for (const QString &line : CommandOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n').mid(2)) {
-            const QStringList fields = line.simplified().split(u' ');
-            if (fields.size() <= 10 || fields[2] != QStringLiteral("image") || objects.contains(fields[10])) continue;
-            objects << fields[10];
-            images << fields[3] + u' ' + fields[4];
-        }
-        return images;
-    }
 
 private slots:
     void initTestCase()
