@@ -2,7 +2,8 @@
 // with a label of one design: "mixed" (the default) holds a text label, a rectangle, an ellipse
 // and a line; "text" one text label; "counter" one counter label; "multiline" a word-wrapped
 // address of three lines; "symbol" one symbol of a missing Windows symbol font; "picture" a
-// 300 x 300 colour picture. Reports labels per second, peak
+// 300 x 300 colour picture; "shapes" a gradient star, a textured rounded rectangle and a shadowed
+// triangle. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
 // the sheet count.
 #include "design/zqxpanel32.h"
@@ -12,6 +13,7 @@
 #include "objects/zpclabel.h"
 #include "objects/zpmlabel.h"
 #include "objects/zpslabel.h"
+#include "objects/zsshape.h"
 #include "objects/zplabel.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
@@ -54,6 +56,20 @@ int main(int argc, char *argv[])
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 300; ++x) photo.setPixel(x, y, qRgb(x * 255 / 299, y * 255 / 299, (x ^ y) & 255));
         static_cast<TZImage *>(add(new TZImage, QRect(8, 8, 80, 80)))->Picture()->SetImage(photo);
+    } else if (design == "shapes") {
+        add(new TRuzerUvevo, QRect(8, 8, 70, 70)); // a gradient star
+        auto *textured = static_cast<TRuzerUvevo *>(add(new TRuzerUvevo, QRect(90, 10, 80, 60)));
+        textured->SetShape(TRuzerUvevo::zstRoundRect);
+        textured->SetSurfaceType(TRuzerUvevo::stBrushImage);
+        QImage tile(32, 32, QImage::Format_RGB32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) tile.setPixel(x, y, qRgb(150 + (x * 3) % 60, 110 + (y * 5) % 50, 60 + (x ^ y) % 40));
+        textured->Image()->SetImage(tile);
+        auto *triangle = static_cast<TRuzerUvevo *>(add(new TRuzerUvevo, QRect(180, 10, 60, 60)));
+        triangle->SetShape(TRuzerUvevo::zstTriangleUp);
+        triangle->SetSurfaceType(TRuzerUvevo::stBrushPattern);
+        triangle->SetBackColor(clYellow);
+        triangle->SetShadowOrient(TRuzerUvevo::soLowerRight);
     } else if (design == "symbol") {
         static_cast<TZSymbolLabel *>(add(new TZSymbolLabel, QRect(8, 8, 40, 40)))->SetCaption(QStringLiteral("J"));
     } else {

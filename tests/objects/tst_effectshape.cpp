@@ -521,6 +521,33 @@ private slots:
         }
     }
 
+    void thePreviewShowsTheSameDrawing()
+    {
+        Shape *box = Add(QRect(100, 20, 50, 40));
+        box->SetShape(Shape::zstEllipse);
+        box->SetSurfaceType(Shape::stBrushPattern);
+        box->SetBackColor(clLime);
+        box->SetOutlineStyle(TPen::psClear);
+        Shape *star = Add(QRect(10, 10, 60, 60));
+        star->SetOutlineStyle(TPen::psClear);
+        const LabelLayout layout = DefaultLayout().ToRecord();
+        QList<bool> first(layout.LabelsPerPage(), false);
+        first[0] = true;
+        TReportPrinter report(TReportPrinter::TPreviewOutput{96});
+        PrepareOutput(report, layout);
+        QVERIFY(report.Execute({}, [&](TReportPrinter &r) { PrintLabelSheets(r, *panel, MakeSheetJob(layout, {}, first, 1, true)); }));
+        QVERIFY(!report.Pages().isEmpty());
+        QImage page(816, 1056, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.drawPicture(0, 0, report.Pages().first());
+        painter.end();
+        // The label's corner at (0.188, 0.5) inches: 18 and 48 pixels.
+        QCOMPARE(Extent(page, qRgb(0, 255, 0)), QRect(18 + 100, 48 + 20, 50, 40));
+        const QImage &gradient = star->SurfaceBitmap();
+        QVERIFY(Near(page.pixel(18 + 40, 48 + 40), gradient.pixel(30, 30), 8));
+    }
+
     void theDialogShowsAndSetsTheStarsPoints()
     {
         Shape shape;
