@@ -219,8 +219,8 @@ void TRuzerUvevo::DrawShape(QPainter &painter, const QRect &rect) const
 
 const QImage &TRuzerUvevo::SurfaceBitmap() const
 {
-    if (surfaceDirty_) {
-        const QSize size(Width(), Height());
+    const QSize size(Width(), Height());
+    if (surfaceDirty_ || size != surfaceSize_ || ZoomFactor() != surfaceZoom_) {
         if (surfaceType_ == stGradientFill) {
             // Up and left run from the gradient's colour to the back colour, down and right the reverse.
             const bool fromTo = fillDirection_ == gdUp || fillDirection_ == gdLeft;
@@ -234,14 +234,10 @@ const QImage &TRuzerUvevo::SurfaceBitmap() const
             surface_ = QImage();
         }
         surfaceDirty_ = false;
+        surfaceSize_ = size;
+        surfaceZoom_ = ZoomFactor();
     }
     return surface_;
-}
-
-void TRuzerUvevo::resizeEvent(QResizeEvent *event)
-{
-    surfaceDirty_ = true; // also a change of zoom, which resizes the object
-    TZGraphicControl::resizeEvent(event);
 }
 
 void TRuzerUvevo::PaintObject(QPainter &painter)

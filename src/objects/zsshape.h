@@ -122,7 +122,6 @@ public:
 protected:
     void PaintObject(QPainter &painter) override;
     void BuildMenuItems(QMenu *menu) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool IsPolygonal() const;
@@ -153,4 +152,6 @@ private:
     // same image then serves every paint and every printed label.
     mutable QImage surface_;
     mutable bool surfaceDirty_ = true;
+    mutable QSize surfaceSize_;
+    mutable float surfaceZoom_ = 0;
 };
