@@ -2,10 +2,12 @@
 
 #include "objects/picturefiles.h"
 #include "platform/dialogbuttons.h"
+#include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/pictureloader.h"
 #include "platform/programfolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -93,4 +95,16 @@ void TZBrushImageBrowser::FileListBox1Change(const QString &path)
         ShowError(QStringLiteral("Error loading file!"));
     showTexture_(texture_);
     if (Files->FileListBox1->isEnabled() && isVisible()) Files->FileListBox1->setFocus();
+}
+
+std::optional<TChosenTexture> BrowseTexture(QWidget *example, std::function<void(const QImage &)> showTexture,
+                                            const QString &rememberedFile, QWidget *parent)
+{
+    const QString current = QDir::currentPath();
+    TZBrushImageBrowser browser(example, std::move(showTexture), parent);
+    browser.StartAt(rememberedFile);
+    std::optional<TChosenTexture> chosen;
+    if (ExecDialog(browser) == QDialog::Accepted) chosen = TChosenTexture{browser.Texture(), browser.FileName()};
+    QDir::setCurrent(current);
+    return chosen;
 }

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QImage>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QScrollArea;
@@ -41,3 +42,24 @@ QString TextureFolder();
 
 // A texture file as a bitmap (drawings and icons are drawn onto one); null when it cannot be read.
 QImage LoadTexture(const QString &path);
+
+// A texture chosen in the browser, and its file.
+struct TChosenTexture
+{
+    QImage texture;
+    QString fileName;
+};
+
+// Runs the browser over an example copied from the sample (a shape or text with a texture
+// surface), opening at the remembered file; nothing when the user cancels. The current folder is
+// the same afterwards.
+std::optional<TChosenTexture> BrowseTexture(QWidget *example, std::function<void(const QImage &)> showTexture,
+                                            const QString &rememberedFile, QWidget *parent);
+template <class T>
+std::optional<TChosenTexture> BrowseTexture(const T &sample, const QString &rememberedFile, QWidget *parent)
+{
+    auto *example = new T;
+    example->CopyFrom(sample);
+    return BrowseTexture(example, [example](const QImage &texture) { example->Image()->SetImage(texture); },
+                         rememberedFile, parent);
+}

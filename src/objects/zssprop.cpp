@@ -4,10 +4,8 @@
 #include "objects/zsshape.h"
 #include "platform/colorcombo.h"
 #include "platform/dialogbuttons.h"
-#include "platform/dialogrunner.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -220,16 +218,10 @@ void TRuzerUvevoProperties::UpdatePanels()
 
 void TRuzerUvevoProperties::LoadTexture()
 {
-    const QString current = QDir::currentPath();
-    auto *example = new TRuzerUvevo;
-    example->CopyFrom(*Sample);
-    TZBrushImageBrowser browser(example, [example](const QImage &texture) { example->Image()->SetImage(texture); }, this);
-    browser.StartAt(texturePath_);
-    if (ExecDialog(browser) == QDialog::Accepted) {
-        Sample->SetImage(example->Image());
-        lastUsedImage_ = Sample->Image()->Image();
-        texturePath_ = browser.FileName();
+    if (const auto chosen = BrowseTexture(*Sample, texturePath_, this)) {
+        Sample->Image()->SetImage(chosen->texture);
+        lastUsedImage_ = chosen->texture;
+        texturePath_ = chosen->fileName;
     }
-    QDir::setCurrent(current);
     Sample->update();
 }
