@@ -16,6 +16,12 @@ QString DeclaredDefault(const QMetaObject &meta, const char *property)
     return index < 0 ? QString() : QString::fromLatin1(meta.classInfo(index).value());
 }
 
+bool StoredEvenWhenEmpty(const QMetaObject &meta, const char *property)
+{
+    const int index = meta.indexOfClassInfo(QByteArray("stored:") + property);
+    return index >= 0 && qstrcmp(meta.classInfo(index).value(), "even when empty") == 0;
+}
+
 bool IsQtClass(const QMetaObject *meta)
 {
     return meta->className()[0] == 'Q';
@@ -96,7 +102,7 @@ void WriteProperty(TStreamWriter &writer, const QObject &object, const QMetaProp
         writer.WriteFloat(type.id() == QMetaType::Float ? value.toFloat() : value.toDouble());
         return;
     case QMetaType::QString:
-        if (value.toString().isEmpty()) return;
+        if (value.toString().isEmpty() && !StoredEvenWhenEmpty(*object.metaObject(), property.name())) return;
         writer.WriteShortText(name);
         writer.WriteString(value.toString());
         return;

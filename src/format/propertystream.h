@@ -9,7 +9,9 @@ class QObject;
 // Writes and reads an object's stored properties through its property declarations: every
 // property declared below the Qt classes it derives from, in declaration order, ancestors first.
 // A "default:Name" class info gives the value that is left unwritten; properties without one
-// are always written. A property holding another object (a font, pen or brush) is written as
+// are always written, except empty strings, unless a "stored:Name" class info says "even when
+// empty" (a text whose value at creation is not empty would otherwise read back as that value).
+// A property holding another object (a font, pen or brush) is written as
 // that object's own properties, each named with the path ("Font.Name").
 
 // The index of the first stored property of the object's class.

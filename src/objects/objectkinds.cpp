@@ -4,11 +4,13 @@
 #include "objects/zimage.h"
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
+#include "objects/zpcirct.h"
 #include "objects/zpclabel.h"
 #include "objects/zpmlabel.h"
 #include "objects/zplabel.h"
 #include "objects/zpslabel.h"
 #include "objects/zsshape.h"
+#include "objects/zsstext.h"
 
 namespace {
 
@@ -49,6 +51,8 @@ const TObjectKinds &LabelObjectKinds()
             counter.SetStartingnumber(1000);
             counter.Font()->AssignQFont(panelFont);
         }),
+        Kind<TZRivadErur>(psRivadErur, false, [](TZRivadErur &, const QFont &) {}),
+        Kind<TZPRoruveVeze>(psRoruveVeze, false, [](TZPRoruveVeze &, const QFont &) {}),
     };
     return kinds;
 }

@@ -37,6 +37,12 @@ QImage GradientBands(QSize size, const QColor &first, const QColor &last, Qt::Or
     return bands;
 }
 
+QImage DirectedGradient(QSize size, int direction, const QColor &from, const QColor &to)
+{
+    const bool upOrLeft = direction == 0 || direction == 2;
+    return GradientBands(size, upOrLeft ? to : from, upOrLeft ? from : to, direction >= 2 ? Qt::Horizontal : Qt::Vertical);
+}
+
 QImage TextureTiles(QSize size, const QImage &texture, float zoom)
 {
     if (size.width() < 1 || size.height() < 1 || texture.width() < 1 || texture.height() < 1) return {};

@@ -13,6 +13,34 @@ constexpr qint64 kMostSurfacePixels = 4'000'000;
 // one band.
 QImage GradientBands(QSize size, const QColor &first, const QColor &last, Qt::Orientation across);
 
+// The gradient of a stored fill direction (0 up, 1 down, 2 left, 3 right): up and left run from
+// `to` at the top or left to `from`, down and right from `from` to `to`.
+QImage DirectedGradient(QSize size, int direction, const QColor &from, const QColor &to);
+
 // A picture covered with copies of the texture laid from its top-left corner, each tile the
 // texture at `zoom` (truncated, at least one pixel).
 QImage TextureTiles(QSize size, const QImage &texture, float zoom);
+
+// An object's surface picture, built when first asked for and kept until the object's size or
+// zoom changes or the object says its colours, direction or texture did.
+class TSurfaceCache
+{
+public:
+    void Invalidate() { dirty_ = true; }
+    template <class Build> const QImage &Get(QSize size, float zoom, Build build)
+    {
+        if (dirty_ || size != size_ || zoom != zoom_) {
+            image_ = build();
+            dirty_ = false;
+            size_ = size;
+            zoom_ = zoom;
+        }
+        return image_;
+    }
+
+private:
+    QImage image_;
+    bool dirty_ = true;
+    QSize size_;
+    float zoom_ = 0;
+};

@@ -1,6 +1,5 @@
 #include "objects/zsshape.h"
 
-#include "objects/surfaces.h"
 #include "objects/zssprop.h"
 #include "platform/dialogrunner.h"
 #include "platform/numeric.h"
@@ -28,23 +27,23 @@ TRuzerUvevo::TRuzerUvevo(QWidget *parent) : TZGraphicControl(parent), image_(new
 
 void TRuzerUvevo::SurfaceChanged()
 {
-    surfaceDirty_ = true;
+    surface_.Invalidate();
     update();
 }
 
 void TRuzerUvevo::SetBackColor(TColor color)
 {
-    if (SetStored(backColor_, color, RepaintOnly)) surfaceDirty_ = true;
+    if (SetStored(backColor_, color, RepaintOnly)) surface_.Invalidate();
 }
 
 void TRuzerUvevo::SetFillDirection(TFillDirection direction)
 {
-    if (SetStored(fillDirection_, direction, RepaintOnly)) surfaceDirty_ = true;
+    if (SetStored(fillDirection_, direction, RepaintOnly)) surface_.Invalidate();
 }
 
 void TRuzerUvevo::SetGradientToColor(TColor color)
 {
-    if (SetStored(gradientToColor_, color, RepaintOnly)) surfaceDirty_ = true;
+    if (SetStored(gradientToColor_, color, RepaintOnly)) surface_.Invalidate();
 }
 
 void TRuzerUvevo::SetInVectorPercent(qint32 percent)
@@ -79,7 +78,7 @@ void TRuzerUvevo::SetStartingAngle(qint32 degrees)
 void TRuzerUvevo::SetSurfaceType(TSurfaceType surface)
 {
     if (!SetStored(surfaceType_, surface, RepaintOnly)) return;
-    surfaceDirty_ = true;
+    surface_.Invalidate();
     if (surface != stBrushImage) image_->Clear();
     if (surface == stBrushTransparent) {
         shadowOrient_ = soNone;
@@ -219,25 +218,12 @@ void TRuzerUvevo::DrawShape(QPainter &painter, const QRect &rect) const
 
 const QImage &TRuzerUvevo::SurfaceBitmap() const
 {
-    const QSize size(Width(), Height());
-    if (surfaceDirty_ || size != surfaceSize_ || ZoomFactor() != surfaceZoom_) {
-        if (surfaceType_ == stGradientFill) {
-            // Up and left run from the gradient's colour to the back colour, down and right the reverse.
-            const bool fromTo = fillDirection_ == gdUp || fillDirection_ == gdLeft;
-            const QColor start = ToQColor(fromTo ? gradientToColor_ : backColor_);
-            const QColor end = ToQColor(fromTo ? backColor_ : gradientToColor_);
-            const bool across = fillDirection_ == gdLeft || fillDirection_ == gdRight;
-            surface_ = GradientBands(size, start, end, across ? Qt::Horizontal : Qt::Vertical);
-        } else if (surfaceType_ == stBrushImage) {
-            surface_ = TextureTiles(size, image_->Image(), ZoomFactor());
-        } else {
-            surface_ = QImage();
-        }
-        surfaceDirty_ = false;
-        surfaceSize_ = size;
-        surfaceZoom_ = ZoomFactor();
-    }
-    return surface_;
+    return surface_.Get(size(), ZoomFactor(), [this] {
+        if (surfaceType_ == stGradientFill)
+            return DirectedGradient(size(), fillDirection_, ToQColor(backColor_), ToQColor(gradientToColor_));
+        if (surfaceType_ == stBrushImage) return TextureTiles(size(), image_->Image(), ZoomFactor());
+        return QImage();
+    });
 }
 
 void TRuzerUvevo::PaintObject(QPainter &painter)

@@ -1,6 +1,7 @@
 #pragma once
 #include "design/zgraphc.h"
 #include "format/storedobjects.h"
+#include "objects/surfaces.h"
 
 #include <QPainterPath>
 #include <QPolygon>
@@ -150,8 +151,5 @@ private:
 
     // Built when first drawn after a change of size, zoom, colours, direction or texture; the
     // same image then serves every paint and every printed label.
-    mutable QImage surface_;
-    mutable bool surfaceDirty_ = true;
-    mutable QSize surfaceSize_;
-    mutable float surfaceZoom_ = 0;
+    mutable TSurfaceCache surface_;
 };

@@ -1,5 +1,6 @@
 #include "objects/zssprop.h"
 
+#include "objects/dialogparts.h"
 #include "objects/zbimageb.h"
 #include "objects/zsshape.h"
 #include "platform/colorcombo.h"
@@ -15,42 +16,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-QSpinBox *Spinner(QWidget *parent, const QString &name, int lowest, int highest, int step = 1)
-{
-    auto *spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setRange(lowest, highest);
-    spin->setSingleStep(step);
-    return spin;
-}
-
-QComboBox *List(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->addItems(items);
-    return combo;
-}
-
-TColorCombo *Colors(QWidget *parent, const QString &name)
-{
-    auto *combo = new TColorCombo(parent);
-    combo->setObjectName(name);
-    return combo;
-}
-
-// A panel of options shown under its choice; its form holds the rows.
-QWidget *OptionPanel(QWidget *parent, const QString &name, QFormLayout **form)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    *form = new QFormLayout(panel);
-    (*form)->setContentsMargins(12, 0, 0, 0);
-    return panel;
-}
-} // namespace
-
 TRuzerUvevoProperties::TRuzerUvevoProperties(const TRuzerUvevo &object, QWidget *parent)
     : QDialog(parent), texturePath_(object.LastBitmapFileNameandPath())
 {
@@ -62,7 +27,7 @@ TRuzerUvevoProperties::TRuzerUvevoProperties(const TRuzerUvevo &object, QWidget 
     row->addLayout(controls);
 
     auto *shapeForm = new QFormLayout;
-    ShapeCombo = List(this, QStringLiteral("ShapeCombo"),
+    ShapeCombo = ChoiceList(this, QStringLiteral("ShapeCombo"),
                       {"Rectangle", "Round Rectangle", "Ellipse", "Diamond", "Star", "Triangle Left",
                        "Triangle Right", "Triangle Up", "Triangle Down"});
     shapeForm->addRow(QStringLiteral("Shape"), ShapeCombo);
@@ -80,17 +45,17 @@ TRuzerUvevoProperties::TRuzerUvevoProperties(const TRuzerUvevo &object, QWidget 
     controls->addWidget(RRPanel);
 
     auto *surfaceForm = new QFormLayout;
-    SurfaceTypeCombo = List(this, QStringLiteral("SurfaceTypeCombo"), {"Transparent", "Solid", "Texture", "Gradient Fill"});
+    SurfaceTypeCombo = ChoiceList(this, QStringLiteral("SurfaceTypeCombo"), {"Transparent", "Solid", "Texture", "Gradient Fill"});
     surfaceForm->addRow(QStringLiteral("Surface Type"), SurfaceTypeCombo);
     controls->addLayout(surfaceForm);
     PatternPanel = OptionPanel(this, QStringLiteral("PatternPanel"), &form);
-    BackGroundColorCombo = Colors(PatternPanel, QStringLiteral("BackGroundColorCombo"));
+    BackGroundColorCombo = ColorChoice(PatternPanel, QStringLiteral("BackGroundColorCombo"));
     form->addRow(QStringLiteral("Background Color"), BackGroundColorCombo);
     controls->addWidget(PatternPanel);
     FillPanel = OptionPanel(this, QStringLiteral("FillPanel"), &form);
-    FillDirectionCombo = List(FillPanel, QStringLiteral("FillDirectionCombo"), {"Up", "Down", "Left", "Right"});
-    BackGroundColorCombo2 = Colors(FillPanel, QStringLiteral("BackGroundColorCombo2"));
-    GradientToColorCombo = Colors(FillPanel, QStringLiteral("GradientToColorCombo"));
+    FillDirectionCombo = ChoiceList(FillPanel, QStringLiteral("FillDirectionCombo"), {"Up", "Down", "Left", "Right"});
+    BackGroundColorCombo2 = ColorChoice(FillPanel, QStringLiteral("BackGroundColorCombo2"));
+    GradientToColorCombo = ColorChoice(FillPanel, QStringLiteral("GradientToColorCombo"));
     form->addRow(QStringLiteral("Fill Direction"), FillDirectionCombo);
     form->addRow(QStringLiteral("From Color"), BackGroundColorCombo2);
     form->addRow(QStringLiteral("To Color"), GradientToColorCombo);
@@ -102,12 +67,12 @@ TRuzerUvevoProperties::TRuzerUvevoProperties(const TRuzerUvevo &object, QWidget 
     controls->addWidget(ImagePanel);
 
     auto *lineForm = new QFormLayout;
-    OutlineColorCombo = Colors(this, QStringLiteral("OutlineColorCombo"));
-    OutlineStyleCombo = List(this, QStringLiteral("OutlineStyleCombo"),
+    OutlineColorCombo = ColorChoice(this, QStringLiteral("OutlineColorCombo"));
+    OutlineStyleCombo = ChoiceList(this, QStringLiteral("OutlineStyleCombo"),
                              {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line", "DashDotDot Line", "Clear"});
     OutLineWidthSpinner = Spinner(this, QStringLiteral("OutLineWidthSpinner"), 0, 10);
-    ShadowColorCombo = Colors(this, QStringLiteral("ShadowColorCombo"));
-    ShadowOrientationCombo = List(this, QStringLiteral("ShadowOrientationCombo"),
+    ShadowColorCombo = ColorChoice(this, QStringLiteral("ShadowColorCombo"));
+    ShadowOrientationCombo = ChoiceList(this, QStringLiteral("ShadowOrientationCombo"),
                                   {"None", "Lower Right", "Upper Right", "Upper Left", "Lower Left"});
     ShadowDepthSpinner = Spinner(this, QStringLiteral("ShadowDepthSpinner"), 0, 10);
     lineForm->addRow(QStringLiteral("Outline Color"), OutlineColorCombo);
@@ -121,22 +86,12 @@ TRuzerUvevoProperties::TRuzerUvevoProperties(const TRuzerUvevo &object, QWidget 
 
     auto *sampleGroup = new QGroupBox(QStringLiteral("Sample"), this);
     auto *sampleColumn = new QVBoxLayout(sampleGroup);
-    SampleBox = new QScrollArea(sampleGroup);
-    SampleBox->setObjectName(QStringLiteral("SampleBox"));
-    SampleBox->setMinimumSize(140, 140);
-    QPalette white = SampleBox->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    SampleBox->viewport()->setPalette(white);
-    SampleBox->viewport()->setAutoFillBackground(true);
-    auto *canvas = new QWidget;
-    canvas->setPalette(white);
-    canvas->setAutoFillBackground(true);
-    Sample = new TRuzerUvevo(canvas);
+    Sample = new TRuzerUvevo;
     Sample->setObjectName(QStringLiteral("Sample"));
     Sample->SetBounds(10, 10, 96, 96);
     Sample->CopyFrom(object);
-    canvas->setMinimumSize(Sample->Width() + 20, Sample->Height() + 20);
-    SampleBox->setWidget(canvas);
+    SampleBox = SampleArea(sampleGroup, QStringLiteral("SampleBox"), Sample, QPoint(10, 10), QSize(140, 140));
+    Sample->parentWidget()->setMinimumSize(Sample->Width() + 20, Sample->Height() + 20);
     sampleColumn->addWidget(SampleBox);
     row->addWidget(sampleGroup, 1);
 

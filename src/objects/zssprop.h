@@ -4,7 +4,6 @@
 
 class QComboBox;
 class QPushButton;
-class QScrollArea;
 class QSpinBox;
 class TColorCombo;
 class TRuzerUvevo;
@@ -34,7 +33,7 @@ public:
     QComboBox *ShadowOrientationCombo;
     QSpinBox *ShadowDepthSpinner;
     QWidget *StarPanel, *RRPanel, *PatternPanel, *FillPanel, *ImagePanel;
-    QScrollArea *SampleBox;
+    QWidget *SampleBox;
     TRuzerUvevo *Sample;
     QPushButton *OkButton;
     QPushButton *CancelButton;

@@ -1,0 +1,333 @@
+#include "objects/zsstext.h"
+
+#include "objects/menuitems.h"
+#include "objects/symbolfonts.h"
+#include "objects/zstprop.h"
+#include "platform/commondialogs.h"
+#include "platform/dialogrunner.h"
+#include "platform/numeric.h"
+
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+// Pen widths from a damaged file are drawn no wider than this.
+constexpr int kWidestOutline = 1 << 12;
+} // namespace
+
+TZRivadErur::TZRivadErur(QWidget *parent)
+    : TZGraphicControl(parent), font_(new TFont(this)), image_(new TBitmap(this))
+{
+    font_->SetName(QStringLiteral("Arial"));
+    font_->SetSize(48);
+    font_->SetStyle(TFont::fsBold);
+    font_->SetColor(clBlack);
+    connect(font_, &TFont::Changed, this, [this] {
+        LayoutChanged();
+        NotifyChanged();
+    });
+    connect(image_, &TBitmap::Changed, this, [this] {
+        surface_.Invalidate();
+        update();
+    });
+    resize(142, 33);
+}
+
+void TZRivadErur::LayoutChanged()
+{
+    layoutDirty_ = true;
+    update();
+}
+
+void TZRivadErur::SetShadowDepth(qint32 depth)
+{
+    if (SetStored(shadowDepth_, depth, RepaintOnly)) layoutDirty_ = true;
+}
+
+void TZRivadErur::SetShadowOrientation(TShadowOrientation orientation)
+{
+    if (SetStored(shadowOrientation_, orientation, RepaintOnly)) layoutDirty_ = true;
+}
+
+void TZRivadErur::SetBorderStyle(TBorderStyle style)
+{
+    SetStored(borderStyle_, style, RepaintAndNotify);
+}
+
+void TZRivadErur::SetControlTransparent(bool transparent)
+{
+    SetStored(transparent_, transparent, RepaintOnly);
+}
+
+void TZRivadErur::SetCaption(const QString &caption)
+{
+    if (SetStored(caption_, caption, RepaintOnly)) layoutDirty_ = true;
+}
+
+void TZRivadErur::SetFillDirection(TFillDirection direction)
+{
+    if (SetStored(fillDirection_, direction, RepaintOnly)) surface_.Invalidate();
+}
+
+void TZRivadErur::SetGradientToColor(TColor color)
+{
+    if (SetStored(gradientToColor_, color, RepaintOnly)) surface_.Invalidate();
+}
+
+void TZRivadErur::SetGradientFromColor(TColor color)
+{
+    if (SetStored(gradientFromColor_, color, RepaintAndNotify)) surface_.Invalidate();
+}
+
+void TZRivadErur::SetSurfaceType(TSurfaceType surface)
+{
+    if (!SetStored(surfaceType_, surface, RepaintOnly)) return;
+    surface_.Invalidate();
+    if (surface != stBrushImage) image_->Clear();
+    if (surface == stBrushTransparent && outlineStyle_ == TPen::psClear) outlineStyle_ = TPen::psSolid;
+}
+
+QPoint TZRivadErur::ShadowOffset() const
+{
+    const int d = shadowDepth_;
+    switch (shadowOrientation_) {
+    case sdRight: return {d, 0};
+    case sdLeft: return {-d, 0};
+    case sdDownRight: return {d, d};
+    case sdDownLeft: return {-d, d};
+    case sdDown: return {0, d};
+    case sdNone: break;
+    }
+    return {0, 0};
+}
+
+QFont TZRivadErur::ZoomedFont() const
+{
+    return font_->ToQFont(ZoomFactor());
+}
+
+TZRivadErur::TDrawnText TZRivadErur::Drawn(const QString &text) const
+{
+    const QFont font = ZoomedFont();
+    if (text.size() == 1 && IsWindowsSymbolFont(font_->Name())) {
+        const TDisplayedText shown = DisplayedText(text, font);
+        return {shown.text, shown.font};
+    }
+    return {text, font};
+}
+
+QPainterPath TZRivadErur::TextPath(const TDrawnText &drawn, QPoint topLeft) const
+{
+    QPainterPath path;
+    path.addText(QPointF(topLeft.x(), topLeft.y() + QFontMetrics(drawn.font).ascent()), drawn.font, drawn.text);
+    return path;
+}
+
+void TZRivadErur::Layout()
+{
+    if (!layoutDirty_ || inLayout_) return;
+    inLayout_ = true;
+    QPoint d = ShadowOffset();
+    const float zoom = ZoomFactor();
+    if (zoom != 1.0f) d = QPoint(Trunc(d.x() * static_cast<long double>(zoom)), Trunc(d.y() * static_cast<long double>(zoom)));
+    const TDrawnText drawn = Drawn(caption_);
+    const QFontMetrics metrics(drawn.font);
+    const int th = metrics.height();
+    const int sx = d.x() < 0 ? -d.x() : 0, sy = d.y() < 0 ? -d.y() : 0;
+    if (Width() <= 5) SetWidth(metrics.horizontalAdvance(drawn.text + u' '));
+    // A transparent, borderless object shrinks to 1.2 times its text; none is shorter than it.
+    const int f = th + qAbs(d.y());
+    if (1.2 * f < Height() && transparent_ && borderStyle_ == bsNone) SetHeight(Trunc(1.2L * f));
+    if (Height() < f) SetHeight(f);
+    textRect_ = QRect(QPoint(sx + 5, sy), QPoint(Width() - 1, th + sy - 1));
+    shadowRect_ = textRect_.translated(d);
+    textPosition_ = textRect_.topLeft();
+    shadowPosition_ = QPoint(textRect_.left() + d.x(), shadowRect_.top());
+    layoutDirty_ = false;
+    inLayout_ = false;
+}
+
+QPoint TZRivadErur::TextPosition()
+{
+    Layout();
+    return textPosition_;
+}
+
+QPoint TZRivadErur::ShadowPosition()
+{
+    Layout();
+    return shadowPosition_;
+}
+
+QString TZRivadErur::DisplayedCaption()
+{
+    Layout();
+    const int room = Width() - qMax(textPosition_.x(), shadowPosition_.x());
+    const QFontMetrics metrics(Drawn(caption_).font);
+    auto fits = [&](qsizetype length) {
+        const TDrawnText drawn = Drawn(caption_.left(length));
+        return QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= room;
+    };
+    if (fits(caption_.size())) return caption_;
+    // The longest beginning that fits, found by halving rather than one character at a time,
+    // so that a caption of thousands of characters costs a few measurements.
+    qsizetype low = 0, high = caption_.size();
+    while (low + 1 < high) {
+        const qsizetype middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return caption_.left(low);
+}
+
+const QImage &TZRivadErur::SurfaceBitmap() const
+{
+    return surface_.Get(size(), ZoomFactor(), [this] {
+        if (surfaceType_ == stGradientFill)
+            return DirectedGradient(size(), fillDirection_, ToQColor(gradientFromColor_), ToQColor(gradientToColor_));
+        if (surfaceType_ == stBrushImage) return TextureTiles(size(), image_->Image(), ZoomFactor());
+        return QImage();
+    });
+}
+
+void TZRivadErur::PaintObject(QPainter &painter)
+{
+    if (Width() < 5 || Height() < 5) layoutDirty_ = true;
+    Layout();
+    const QRectF frame(0, 0, Width() - 1, Height() - 1);
+    if (!transparent_ || borderStyle_ == bsSingle) {
+        painter.setPen(borderStyle_ == bsSingle ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
+        painter.setBrush(transparent_ ? QBrush(Qt::NoBrush) : QBrush(ToQColor(bgColor_)));
+        painter.drawRect(borderStyle_ == bsSingle ? frame : QRectF(0, 0, Width(), Height()));
+    }
+    const QString shown = DisplayedCaption();
+    if (shown.isEmpty()) {
+        // Nothing to show: a crossed box marks the object.
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frame);
+        painter.drawLine(QPointF(0, 0), frame.bottomRight());
+        painter.drawLine(frame.topRight(), frame.bottomLeft());
+        return;
+    }
+    const TDrawnText drawn = Drawn(shown);
+    if (shadowDepth_ >= 1 && shadowOrientation_ != sdNone)
+        painter.fillPath(TextPath(drawn, shadowPosition_), ToQColor(shadowColor_));
+    const QPainterPath letters = TextPath(drawn, textPosition_);
+    if (surfaceType_ == stNormal) {
+        painter.fillPath(letters, ToQColor(font_->Color()));
+    } else if (surfaceType_ != stBrushTransparent && !SurfaceBitmap().isNull()) {
+        // The picture covers the whole object from its corner; the letters cut it out.
+        painter.save();
+        painter.setClipPath(letters, Qt::IntersectClip);
+        painter.drawImage(QRect(0, 0, Width(), Height()), SurfaceBitmap());
+        painter.restore();
+    }
+    if (outlineStyle_ != TPen::psClear && outlineWidth_ >= 1) {
+        QPen pen(ToQColor(outlineColor_), qMin(outlineWidth_, kWidestOutline), TPen::ToQtStyle(outlineStyle_));
+        painter.strokePath(letters, pen);
+    }
+}
+
+void TZRivadErur::PrintTo(TReportPage &report, double top, double left)
+{
+    // Settle the size before the page takes the object's rectangle.
+    layoutDirty_ = true;
+    Layout();
+    TZGraphicControl::PrintTo(report, top, left);
+}
+
+void TZRivadErur::CopyFrom(const TZRivadErur &other)
+{
+    SetCaption(other.caption_);
+    font_->Assign(*other.font_);
+    SetControlTransparent(other.transparent_);
+    SetBGColor(other.bgColor_);
+    SetBorderStyle(other.borderStyle_);
+    SetGradientFromColor(other.gradientFromColor_);
+    SetFillDirection(other.fillDirection_);
+    SetGradientToColor(other.gradientToColor_);
+    SetImage(other.image_);
+    SetOutlineColor(other.outlineColor_);
+    SetOutlineStyle(other.outlineStyle_);
+    SetOutlineWidth(other.outlineWidth_);
+    SetShadowcolor(other.shadowColor_);
+    SetShadowDepth(other.shadowDepth_);
+    SetShadowOrientation(other.shadowOrientation_);
+    SetSurfaceType(other.surfaceType_);
+    SetWidth(other.Width());
+    SetHeight(other.Height());
+}
+
+bool TZRivadErur::FitToText()
+{
+    const TDrawnText drawn = Drawn(caption_);
+    const QFontMetrics metrics(drawn.font);
+    const int cx = metrics.horizontalAdvance(drawn.text), cy = metrics.height();
+    layoutDirty_ = true;
+    Layout();
+    const int tl = qMax(textPosition_.x(), shadowPosition_.x());
+    const int tt = qMax(textPosition_.y(), shadowPosition_.y());
+    SetBounds(Left(), Top(), Trunc(tl + 1.2L * cx), Trunc((tt + cy) * 1.2L));
+    if (Height() < cy) SetHeight(Trunc(1.5L * cy));
+    if (Width() < cx) SetWidth(Trunc(1.5L * cx));
+    return Height() >= cy && Width() >= cx;
+}
+
+void TZRivadErur::ChooseFont()
+{
+    QFont initial = font_->ToQFont();
+    initial.setPointSize(qMax(1, font_->Size()));
+    if (const std::optional<QFont> chosen = ::ChooseFont(initial)) ApplyFont(*chosen);
+}
+
+void TZRivadErur::ApplyFont(const QFont &font)
+{
+    font_->AssignQFont(font);
+    LayoutChanged();
+}
+
+void TZRivadErur::ShowProperties()
+{
+    TRivadErurProperties dialog(*this);
+    if (ExecDialog(dialog) != QDialog::Accepted) return;
+    const TZRivadErur &sample = *dialog.Sample;
+    SetGradientFromColor(sample.gradientFromColor_);
+    SetFillDirection(sample.fillDirection_);
+    SetGradientToColor(sample.gradientToColor_);
+    SetImage(sample.image_);
+    SetOutlineColor(sample.outlineColor_);
+    SetOutlineStyle(sample.outlineStyle_);
+    SetOutlineWidth(sample.outlineWidth_);
+    SetShadowcolor(sample.shadowColor_);
+    SetShadowDepth(sample.shadowDepth_);
+    SetShadowOrientation(sample.shadowOrientation_);
+    SetSurfaceType(sample.surfaceType_);
+    SetLastBitmapFileNameandPath(dialog.TexturePath());
+    font_->Assign(*sample.font_);
+    SetCaption(sample.caption_);
+    LayoutChanged();
+    NotifyChanged();
+}
+
+void TZRivadErur::CheckBoundsChanged()
+{
+    TZGraphicControl::CheckBoundsChanged();
+    layoutDirty_ = true;
+    if (Width() < 1 || Height() < 1) SetBounds(Left(), Top(), qMax(1, Width()), qMax(1, Height()));
+}
+
+void TZRivadErur::BuildMenuItems(QMenu *menu)
+{
+    TZGraphicControl::BuildMenuItems(menu);
+    const TFrameItems items = AddEffectTextItems(menu, this);
+    transparentItem_ = items.transparent;
+    borderItem_ = items.border;
+}
+
+void TZRivadErur::PopupOpening()
+{
+    TZGraphicControl::PopupOpening();
+    if (borderItem_) borderItem_->setChecked(borderStyle_ == bsSingle);
+    if (transparentItem_) transparentItem_->setChecked(transparent_);
+}
