@@ -3,7 +3,7 @@
 // and a line; "text" one text label; "counter" one counter label; "multiline" a word-wrapped
 // address of three lines; "symbol" one symbol of a missing Windows symbol font; "picture" a
 // 300 x 300 colour picture; "shapes" a gradient star, a textured rounded rectangle and a shadowed
-// triangle. Reports labels per second, peak
+// triangle; "texts" a gradient display text and a full circle of text. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
 // the sheet count.
 #include "design/zqxpanel32.h"
@@ -13,7 +13,9 @@
 #include "objects/zpclabel.h"
 #include "objects/zpmlabel.h"
 #include "objects/zpslabel.h"
+#include "objects/zpcirct.h"
 #include "objects/zsshape.h"
+#include "objects/zsstext.h"
 #include "objects/zplabel.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
@@ -70,6 +72,13 @@ int main(int argc, char *argv[])
         triangle->SetSurfaceType(TRuzerUvevo::stBrushPattern);
         triangle->SetBackColor(clYellow);
         triangle->SetShadowOrient(TRuzerUvevo::soLowerRight);
+    } else if (design == "texts") {
+        auto *display = qEnvironmentVariableIsSet("NOTEXT") ? new TZRivadErur : static_cast<TZRivadErur *>(add(new TZRivadErur, QRect(8, 4, 150, 80)));
+        display->SetCaption(QStringLiteral("Sale!"));
+        display->SetShadowDepth(3);
+        if (qEnvironmentVariableIsSet("NOOUTLINE")) display->SetOutlineStyle(TPen::psClear);
+        if (qEnvironmentVariableIsSet("NOSHADOW")) display->SetShadowDepth(0);
+        if (!qEnvironmentVariableIsSet("NOCIRCLE")) add(new TZPRoruveVeze, QRect(165, 4, 84, 84)); // "ABC DEF GHI JKL" on a full circle
     } else if (design == "symbol") {
         static_cast<TZSymbolLabel *>(add(new TZSymbolLabel, QRect(8, 8, 40, 40)))->SetCaption(QStringLiteral("J"));
     } else {

@@ -104,7 +104,10 @@ QPoint TZRivadErur::ShadowOffset() const
 
 QFont TZRivadErur::ZoomedFont() const
 {
-    return font_->ToQFont(ZoomFactor());
+    // Unhinted, so that letters drawn as text and as outlines are the same shapes.
+    QFont font = font_->ToQFont(ZoomFactor());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 TZRivadErur::TDrawnText TZRivadErur::Drawn(const QString &text) const
@@ -117,11 +120,25 @@ TZRivadErur::TDrawnText TZRivadErur::Drawn(const QString &text) const
     return {text, font};
 }
 
+QPointF TZRivadErur::Baseline(const TDrawnText &drawn, QPoint topLeft)
+{
+    return QPointF(topLeft.x(), topLeft.y() + QFontMetrics(drawn.font).ascent());
+}
+
 QPainterPath TZRivadErur::TextPath(const TDrawnText &drawn, QPoint topLeft) const
 {
     QPainterPath path;
-    path.addText(QPointF(topLeft.x(), topLeft.y() + QFontMetrics(drawn.font).ascent()), drawn.font, drawn.text);
+    path.addText(Baseline(drawn, topLeft), drawn.font, drawn.text);
     return path;
+}
+
+void TZRivadErur::DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QColor &color)
+{
+    // Plain letters are drawn as text: paper gets real characters, and a sheet of labels does
+    // not repeat every letter's outline.
+    painter.setPen(color);
+    painter.setFont(drawn.font);
+    painter.drawText(Baseline(drawn, topLeft), drawn.text);
 }
 
 void TZRivadErur::Layout()
@@ -211,11 +228,10 @@ void TZRivadErur::PaintObject(QPainter &painter)
         return;
     }
     const TDrawnText drawn = Drawn(shown);
-    if (shadowDepth_ >= 1 && shadowOrientation_ != sdNone)
-        painter.fillPath(TextPath(drawn, shadowPosition_), ToQColor(shadowColor_));
+    if (shadowDepth_ >= 1 && shadowOrientation_ != sdNone) DrawLetters(painter, drawn, shadowPosition_, ToQColor(shadowColor_));
     const QPainterPath letters = TextPath(drawn, textPosition_);
     if (surfaceType_ == stNormal) {
-        painter.fillPath(letters, ToQColor(font_->Color()));
+        DrawLetters(painter, drawn, textPosition_, ToQColor(font_->Color()));
     } else if (surfaceType_ != stBrushTransparent && !SurfaceBitmap().isNull()) {
         // The picture covers the whole object from its corner; the letters cut it out.
         painter.save();

@@ -122,7 +122,9 @@ private:
     // font's character through its stand-in).
     QFont ZoomedFont() const;
     TDrawnText Drawn(const QString &text) const;
+    static QPointF Baseline(const TDrawnText &drawn, QPoint topLeft);
     QPainterPath TextPath(const TDrawnText &drawn, QPoint topLeft) const;
+    static void DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QColor &color);
     void Layout();
     void LayoutChanged();
 

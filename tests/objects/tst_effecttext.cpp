@@ -36,15 +36,12 @@ QImage Render(QWidget &object)
     return shown;
 }
 
-bool IsInk(QRgb pixel)
+// How far the dark pixels (darker than the given grey) of a printed region and of the screen's
+// drawing, scaled to the same size, disagree: the pixels dark in one and not the other, over
+// those dark in either.
+double InkMismatch(const QImage &screen, const QImage &printed, int darkerThan)
 {
-    return qGray(pixel) < 128;
-}
-
-// How far the dark pixels of a printed region and of the screen's drawing, scaled to the same
-// size, disagree: the pixels dark in one and not the other, over those dark in either.
-double InkMismatch(const QImage &screen, const QImage &printed)
-{
+    auto IsInk = [darkerThan](QRgb pixel) { return qGray(pixel) < darkerThan; };
     const QImage scaled = screen.scaled(printed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     int either = 0, one = 0;
     for (int y = 0; y < printed.height(); ++y)
@@ -279,7 +276,7 @@ private slots:
         QCOMPARE(TZLabelObjectFiler::ObjectListBytes({back}), bytes);
     }
 
-    void textPrintsAsOutlinesWhereTheDesignShowsIt()
+    void lettersPrintAsCharactersAndOutlinesWhereTheDesignShowsThem()
     {
         TZRivadErur *text = Add<TZRivadErur>(QRect(20, 10, 200, 80));
         text->SetSurfaceType(TZRivadErur::stNormal);
@@ -287,10 +284,10 @@ private slots:
         text->SetShadowDepth(3);
         const QImage screen = Render(*text);
         const QString pdf = PrintFirst(QStringLiteral("text.pdf"));
-        // Letters are shapes on paper, not a picture and not characters.
+        // Plain letters and their shadow are characters on paper, never a picture.
         QVERIFY(PdfImages(pdf).isEmpty());
-        QVERIFY(CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).trimmed().isEmpty());
-        QVERIFY(InkMismatch(screen, PrintedObject(pdf, text->geometry())) < 0.1);
+        QVERIFY(CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Text")));
+        QVERIFY(InkMismatch(screen, PrintedObject(pdf, text->geometry()), 64) < 0.1); // black letters, not the grey shadow
     }
 
     void aGradientPrintsOncePerSheetThroughTheLetters()
@@ -301,6 +298,8 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("gradient.pdf"));
         QVERIFY(PrintPositions(*panel, pdf, all));
         QCOMPARE(PdfImages(pdf), QStringList{QStringLiteral("%1 %2").arg(text->Width()).arg(text->Height())});
+        // Gradient letters are the outline that clips the picture: no characters.
+        QVERIFY(CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).trimmed().isEmpty());
     }
 
     // --- its dialog
@@ -517,7 +516,7 @@ private slots:
         const QString text = CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const QChar c : QStringLiteral("ABCDEFGHIJKL")) QVERIFY2(text.contains(c), qPrintable(text));
         QVERIFY(PdfImages(pdf).isEmpty());
-        QVERIFY(InkMismatch(screen, PrintedObject(pdf, circle->geometry())) < 0.3);
+        QVERIFY(InkMismatch(screen, PrintedObject(pdf, circle->geometry()), 128) < 0.3);
     }
 
     void theCircleDialogWorksTheSample()
