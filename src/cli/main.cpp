@@ -127,6 +127,7 @@ int Render(const QString &in, const QString &out, float zoom)
     TLoadedDesign design(in);
     design.panel->SetDrawOutline(true);
     design.panel->SetZoom(zoom);
+    design.panel->grab(); // a first paint lets display text fit itself to its letters
     if (!design.panel->grab().toImage().save(out, "PNG")) return Fail(QStringLiteral("Cannot create file %1").arg(out));
     return 0;
 }
