@@ -73,12 +73,10 @@ int main(int argc, char *argv[])
         triangle->SetBackColor(clYellow);
         triangle->SetShadowOrient(TRuzerUvevo::soLowerRight);
     } else if (design == "texts") {
-        auto *display = qEnvironmentVariableIsSet("NOTEXT") ? new TZRivadErur : static_cast<TZRivadErur *>(add(new TZRivadErur, QRect(8, 4, 150, 80)));
+        auto *display = static_cast<TZRivadErur *>(add(new TZRivadErur, QRect(8, 4, 150, 80)));
         display->SetCaption(QStringLiteral("Sale!"));
         display->SetShadowDepth(3);
-        if (qEnvironmentVariableIsSet("NOOUTLINE")) display->SetOutlineStyle(TPen::psClear);
-        if (qEnvironmentVariableIsSet("NOSHADOW")) display->SetShadowDepth(0);
-        if (!qEnvironmentVariableIsSet("NOCIRCLE")) add(new TZPRoruveVeze, QRect(165, 4, 84, 84)); // "ABC DEF GHI JKL" on a full circle
+        add(new TZPRoruveVeze, QRect(165, 4, 84, 84)); // "ABC DEF GHI JKL" on a full circle
     } else if (design == "symbol") {
         static_cast<TZSymbolLabel *>(add(new TZSymbolLabel, QRect(8, 8, 40, 40)))->SetCaption(QStringLiteral("J"));
     } else {
