@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -45,9 +46,11 @@ QWidget *OptionPanel(QWidget *parent, const QString &name, QFormLayout **form)
     return panel;
 }
 
-QWidget *SampleArea(QWidget *parent, const QString &name, QWidget *sample, QPoint at, QSize minimum)
+QWidget *SampleGroup(QWidget *parent, const QString &name, QWidget *sample, QPoint at, QSize minimum, QWidget **made)
 {
-    auto *area = new QScrollArea(parent);
+    auto *group = new QGroupBox(QStringLiteral("Sample"), parent);
+    auto *column = new QVBoxLayout(group);
+    auto *area = new QScrollArea(group);
     area->setObjectName(name);
     area->setMinimumSize(minimum);
     QPalette white = area->palette();
@@ -61,7 +64,31 @@ QWidget *SampleArea(QWidget *parent, const QString &name, QWidget *sample, QPoin
     sample->move(at);
     area->setWidget(canvas);
     area->setWidgetResizable(true);
-    return area;
+    canvas->setMinimumSize(sample->width() + at.x(), sample->height() + at.y());
+    column->addWidget(area);
+    *made = area;
+    return group;
+}
+
+TOutlineAndShadow OutlineAndShadowRows(QWidget *parent, QFormLayout *form, const QString &colorSuffix,
+                                       const QStringList &orientations)
+{
+    const TOutlineAndShadow rows{
+        ColorChoice(parent, QStringLiteral("OutlineColor") + colorSuffix),
+        ChoiceList(parent, QStringLiteral("OutlineStyleCombo"),
+                   {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line", "DashDotDot Line", "Clear"}),
+        Spinner(parent, QStringLiteral("OutLineWidthSpinner"), 0, 10),
+        ColorChoice(parent, QStringLiteral("ShadowColor") + colorSuffix),
+        ChoiceList(parent, QStringLiteral("ShadowOrientationCombo"), orientations),
+        Spinner(parent, QStringLiteral("ShadowDepthSpinner"), 0, 10),
+    };
+    form->addRow(QStringLiteral("Outline Color"), rows.outlineColor);
+    form->addRow(QStringLiteral("OutLine Style"), rows.outlineStyle);
+    form->addRow(QStringLiteral("Outline Width"), rows.outlineWidth);
+    form->addRow(QStringLiteral("Shadow Color"), rows.shadowColor);
+    form->addRow(QStringLiteral("Shadow Orientation"), rows.shadowOrientation);
+    form->addRow(QStringLiteral("Shadow Depth"), rows.shadowDepth);
+    return rows;
 }
 
 TFontSizeSpinButton::TFontSizeSpinButton(QWidget *parent) : QWidget(parent)

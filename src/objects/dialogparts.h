@@ -17,8 +17,23 @@ QComboBox *ChoiceList(QWidget *parent, const QString &name, const QStringList &i
 TColorCombo *ColorChoice(QWidget *parent, const QString &name);
 // A panel of options shown under the choice it belongs to; rows go into its form.
 QWidget *OptionPanel(QWidget *parent, const QString &name, QFormLayout **form);
-// A white area that holds a live sample object at (x, y), scrolling when the sample is larger.
-QWidget *SampleArea(QWidget *parent, const QString &name, QWidget *sample, QPoint at, QSize minimum);
+// The "Sample" group: a white area named `name` that holds a live sample object at (x, y),
+// scrolling when the sample is larger. The area is returned through `area`.
+QWidget *SampleGroup(QWidget *parent, const QString &name, QWidget *sample, QPoint at, QSize minimum, QWidget **area);
+
+// The outline and shadow rows the special-effect dialogs share, added to a form. Colour
+// controls are named with the suffix ("OutlineColorCombo", "ShadowColorButton" ...).
+struct TOutlineAndShadow
+{
+    TColorCombo *outlineColor;
+    QComboBox *outlineStyle;
+    QSpinBox *outlineWidth;
+    TColorCombo *shadowColor;
+    QComboBox *shadowOrientation;
+    QSpinBox *shadowDepth;
+};
+TOutlineAndShadow OutlineAndShadowRows(QWidget *parent, QFormLayout *form, const QString &colorSuffix,
+                                       const QStringList &orientations);
 
 // A pair of arrows that step the font size in fives: down while above 10 points, up while below
 // 150.

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,15 +80,11 @@ TRoruveVezeProperties::TRoruveVezeProperties(const TZPRoruveVeze &object, QWidge
     zoomRow->addWidget(ZoomPlusButton);
     controls->addRow(QStringLiteral("Sample Size"), zoomRow);
 
-    auto *sampleGroup = new QGroupBox(QStringLiteral("Sample"), this);
-    auto *sampleColumn = new QVBoxLayout(sampleGroup);
     Sample = new TZPRoruveVeze;
     Sample->setObjectName(QStringLiteral("Sample"));
     Sample->SetBounds(0, 0, 100, 100);
     Sample->CopyFrom(object);
-    Panel1 = SampleArea(sampleGroup, QStringLiteral("Panel1"), Sample, QPoint(0, 0), QSize(260, 200));
-    Sample->parentWidget()->setMinimumSize(Sample->size());
-    sampleColumn->addWidget(Panel1);
+    QWidget *sampleGroup = SampleGroup(this, QStringLiteral("Panel1"), Sample, QPoint(0, 0), QSize(260, 200), &Panel1);
     row->addWidget(sampleGroup, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column);

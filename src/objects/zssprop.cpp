@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -67,32 +66,22 @@ TRuzerUvevoProperties::TRuzerUvevoProperties(const TRuzerUvevo &object, QWidget 
     controls->addWidget(ImagePanel);
 
     auto *lineForm = new QFormLayout;
-    OutlineColorCombo = ColorChoice(this, QStringLiteral("OutlineColorCombo"));
-    OutlineStyleCombo = ChoiceList(this, QStringLiteral("OutlineStyleCombo"),
-                             {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line", "DashDotDot Line", "Clear"});
-    OutLineWidthSpinner = Spinner(this, QStringLiteral("OutLineWidthSpinner"), 0, 10);
-    ShadowColorCombo = ColorChoice(this, QStringLiteral("ShadowColorCombo"));
-    ShadowOrientationCombo = ChoiceList(this, QStringLiteral("ShadowOrientationCombo"),
-                                  {"None", "Lower Right", "Upper Right", "Upper Left", "Lower Left"});
-    ShadowDepthSpinner = Spinner(this, QStringLiteral("ShadowDepthSpinner"), 0, 10);
-    lineForm->addRow(QStringLiteral("Outline Color"), OutlineColorCombo);
-    lineForm->addRow(QStringLiteral("OutLine Style"), OutlineStyleCombo);
-    lineForm->addRow(QStringLiteral("Outline Width"), OutLineWidthSpinner);
-    lineForm->addRow(QStringLiteral("Shadow Color"), ShadowColorCombo);
-    lineForm->addRow(QStringLiteral("Shadow Orientation"), ShadowOrientationCombo);
-    lineForm->addRow(QStringLiteral("Shadow Depth"), ShadowDepthSpinner);
+    const TOutlineAndShadow lines = OutlineAndShadowRows(this, lineForm, QStringLiteral("Combo"),
+                                                         {"None", "Lower Right", "Upper Right", "Upper Left", "Lower Left"});
+    OutlineColorCombo = lines.outlineColor;
+    OutlineStyleCombo = lines.outlineStyle;
+    OutLineWidthSpinner = lines.outlineWidth;
+    ShadowColorCombo = lines.shadowColor;
+    ShadowOrientationCombo = lines.shadowOrientation;
+    ShadowDepthSpinner = lines.shadowDepth;
     controls->addLayout(lineForm);
     controls->addStretch(1);
 
-    auto *sampleGroup = new QGroupBox(QStringLiteral("Sample"), this);
-    auto *sampleColumn = new QVBoxLayout(sampleGroup);
     Sample = new TRuzerUvevo;
     Sample->setObjectName(QStringLiteral("Sample"));
     Sample->SetBounds(10, 10, 96, 96);
     Sample->CopyFrom(object);
-    SampleBox = SampleArea(sampleGroup, QStringLiteral("SampleBox"), Sample, QPoint(10, 10), QSize(140, 140));
-    Sample->parentWidget()->setMinimumSize(Sample->Width() + 20, Sample->Height() + 20);
-    sampleColumn->addWidget(SampleBox);
+    QWidget *sampleGroup = SampleGroup(this, QStringLiteral("SampleBox"), Sample, QPoint(10, 10), QSize(140, 140), &SampleBox);
     row->addWidget(sampleGroup, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column);

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,31 +71,22 @@ TRivadErurProperties::TRivadErurProperties(const TZRivadErur &object, QWidget *p
     controls->addWidget(ImagePanel);
 
     auto *lineForm = new QFormLayout;
-    OutlineColorButton = ColorChoice(this, QStringLiteral("OutlineColorButton"));
-    OutlineStyleCombo = ChoiceList(this, QStringLiteral("OutlineStyleCombo"),
-                                   {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line", "DashDotDot Line", "Clear"});
-    OutLineWidthSpinner = Spinner(this, QStringLiteral("OutLineWidthSpinner"), 0, 10);
-    ShadowColorButton = ColorChoice(this, QStringLiteral("ShadowColorButton"));
-    ShadowOrientationCombo = ChoiceList(this, QStringLiteral("ShadowOrientationCombo"),
-                                        {"None", "Right", "Left", "Down and Right", "Down and Left", "Down"});
-    ShadowDepthSpinner = Spinner(this, QStringLiteral("ShadowDepthSpinner"), 0, 10);
-    lineForm->addRow(QStringLiteral("Outline Color"), OutlineColorButton);
-    lineForm->addRow(QStringLiteral("OutLine Style"), OutlineStyleCombo);
-    lineForm->addRow(QStringLiteral("Outline Width"), OutLineWidthSpinner);
-    lineForm->addRow(QStringLiteral("Shadow Color"), ShadowColorButton);
-    lineForm->addRow(QStringLiteral("Shadow Orientation"), ShadowOrientationCombo);
-    lineForm->addRow(QStringLiteral("Shadow Depth"), ShadowDepthSpinner);
+    const TOutlineAndShadow lines = OutlineAndShadowRows(
+        this, lineForm, QStringLiteral("Button"), {"None", "Right", "Left", "Down and Right", "Down and Left", "Down"});
+    OutlineColorButton = lines.outlineColor;
+    OutlineStyleCombo = lines.outlineStyle;
+    OutLineWidthSpinner = lines.outlineWidth;
+    ShadowColorButton = lines.shadowColor;
+    ShadowOrientationCombo = lines.shadowOrientation;
+    ShadowDepthSpinner = lines.shadowDepth;
     controls->addLayout(lineForm);
     controls->addStretch(1);
 
-    auto *sampleGroup = new QGroupBox(QStringLiteral("Sample"), this);
-    auto *sampleColumn = new QVBoxLayout(sampleGroup);
     Sample = new TZRivadErur;
     Sample->setObjectName(QStringLiteral("Sample"));
     Sample->SetBounds(0, 0, 100, 100);
     Sample->CopyFrom(object);
-    SamplePanel = SampleArea(sampleGroup, QStringLiteral("SamplePanel"), Sample, QPoint(0, 0), QSize(320, 160));
-    sampleColumn->addWidget(SamplePanel);
+    QWidget *sampleGroup = SampleGroup(this, QStringLiteral("SamplePanel"), Sample, QPoint(0, 0), QSize(320, 160), &SamplePanel);
     row->addWidget(sampleGroup, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column);
