@@ -3,6 +3,7 @@
 #include "platform/numeric.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace {
@@ -66,4 +67,13 @@ QImage TextureTiles(QSize size, const QImage &texture, float zoom)
     const QBrush brush(part.size() == partTile ? part : part.scaled(partTile, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     painter.fillRect(QRect(QPoint(0, 0), size), brush);
     return tiles;
+}
+
+void DrawSurfaceThrough(QPainter &painter, const QPainterPath &outline, QSize objectSize, const QImage &surface)
+{
+    if (surface.isNull()) return;
+    painter.save();
+    painter.setClipPath(outline, Qt::IntersectClip);
+    painter.drawImage(QRect(QPoint(0, 0), objectSize), surface);
+    painter.restore();
 }

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+class QPainterPath;
+
 // The pictures that fill special-effect shapes and text: built once at the object's size, then
 // drawn through the shape's clip. Both are at most this many pixels; a larger object gets a
 // picture of the same proportions at a lower resolution, drawn stretched.
@@ -20,6 +23,9 @@ QImage DirectedGradient(QSize size, int direction, const QColor &from, const QCo
 // A picture covered with copies of the texture laid from its top-left corner, each tile the
 // texture at `zoom` (truncated, at least one pixel).
 QImage TextureTiles(QSize size, const QImage &texture, float zoom);
+
+// Draws an object's surface picture over the whole object, cut out by the outline.
+void DrawSurfaceThrough(QPainter &painter, const QPainterPath &outline, QSize objectSize, const QImage &surface);
 
 // An object's surface picture, built when first asked for and kept until the object's size or
 // zoom changes or the object says its colours, direction or texture did.

@@ -236,12 +236,8 @@ void TRuzerUvevo::PaintObject(QPainter &painter)
     }
     if (surfaceType_ == stBrushPattern) {
         painter.fillPath(ShapeRegion(rects.shape), ToQColor(backColor_));
-    } else if (surfaceType_ != stBrushTransparent && !SurfaceBitmap().isNull()) {
-        // The picture covers the whole object from its corner; the shape cuts it out.
-        painter.save();
-        painter.setClipPath(ShapeRegion(rects.shape), Qt::IntersectClip);
-        painter.drawImage(QRect(0, 0, Width(), Height()), SurfaceBitmap());
-        painter.restore();
+    } else if (surfaceType_ != stBrushTransparent) {
+        DrawSurfaceThrough(painter, ShapeRegion(rects.shape), size(), SurfaceBitmap());
     }
     if (outlineStyle_ != TPen::psClear) {
         QPen pen(ToQColor(outlineColor_), qBound(0, outlineWidth_, kMostDrawnOffset), TPen::ToQtStyle(outlineStyle_));

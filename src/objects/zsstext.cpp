@@ -157,10 +157,9 @@ void TZRivadErur::Layout()
     const int f = th + qAbs(d.y());
     if (1.2 * f < Height() && transparent_ && borderStyle_ == bsNone) SetHeight(Trunc(1.2L * f));
     if (Height() < f) SetHeight(f);
-    textRect_ = QRect(QPoint(sx + 5, sy), QPoint(Width() - 1, th + sy - 1));
-    shadowRect_ = textRect_.translated(d);
-    textPosition_ = textRect_.topLeft();
-    shadowPosition_ = QPoint(textRect_.left() + d.x(), shadowRect_.top());
+    // The text's rectangle starts 5 pixels in; the shadow's is the same moved by the offset.
+    textPosition_ = QPoint(sx + 5, sy);
+    shadowPosition_ = textPosition_ + d;
     layoutDirty_ = false;
     inLayout_ = false;
 }
@@ -181,7 +180,6 @@ QString TZRivadErur::DisplayedCaption()
 {
     Layout();
     const int room = Width() - qMax(textPosition_.x(), shadowPosition_.x());
-    const QFontMetrics metrics(Drawn(caption_).font);
     auto fits = [&](qsizetype length) {
         const TDrawnText drawn = Drawn(caption_.left(length));
         return QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= room;
@@ -232,12 +230,8 @@ void TZRivadErur::PaintObject(QPainter &painter)
     const QPainterPath letters = TextPath(drawn, textPosition_);
     if (surfaceType_ == stNormal) {
         DrawLetters(painter, drawn, textPosition_, ToQColor(font_->Color()));
-    } else if (surfaceType_ != stBrushTransparent && !SurfaceBitmap().isNull()) {
-        // The picture covers the whole object from its corner; the letters cut it out.
-        painter.save();
-        painter.setClipPath(letters, Qt::IntersectClip);
-        painter.drawImage(QRect(0, 0, Width(), Height()), SurfaceBitmap());
-        painter.restore();
+    } else if (surfaceType_ != stBrushTransparent) {
+        DrawSurfaceThrough(painter, letters, size(), SurfaceBitmap());
     }
     if (outlineStyle_ != TPen::psClear && outlineWidth_ >= 1) {
         QPen pen(ToQColor(outlineColor_), qMin(outlineWidth_, kWidestOutline), TPen::ToQtStyle(outlineStyle_));

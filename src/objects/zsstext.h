@@ -148,7 +148,6 @@ private:
 
     bool layoutDirty_ = true;
     bool inLayout_ = false;
-    QRect textRect_, shadowRect_;
     QPoint textPosition_, shadowPosition_;
     mutable TSurfaceCache surface_;
     QAction *borderItem_ = nullptr, *transparentItem_ = nullptr;
