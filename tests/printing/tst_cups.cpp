@@ -69,7 +69,14 @@ private slots:
         QVERIFY2(!printed.isEmpty(), "the spooler wrote no PDF");
         // cups-pdf names its file after the job's title.
         QVERIFY2(QFileInfo(printed).fileName().startsWith(QStringLiteral("Corvane")), qPrintable(printed));
-        QTest::qWait(500); // let cups-pdf finish writing
+        // cups-pdf may still be writing the file: wait for its end marker.
+        auto whole = [&printed] {
+            QFile file(printed);
+            return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+        };
+        clock.restart();
+        while (!whole() && clock.elapsed() < 60000) QTest::qWait(250);
+        QVERIFY2(whole(), "the spooler's PDF was never finished");
 
         QProcess raster;
         const QString stem = dir.filePath(QStringLiteral("page"));
