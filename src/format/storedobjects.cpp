@@ -135,3 +135,24 @@ bool TBitmap::ReadExtra(TStreamReader &reader, const QString &entry)
     }
     return true;
 }
+
+void TRtfText::SetRtf(const QByteArray &rtf)
+{
+    if (rtf == rtf_) return;
+    rtf_ = rtf;
+    emit Changed();
+}
+
+void TRtfText::WriteExtras(TStreamWriter &writer, const QString &path) const
+{
+    if (rtf_.isEmpty()) return;
+    writer.WriteShortText(path + QStringLiteral("Data"));
+    writer.WriteBinary(rtf_);
+}
+
+bool TRtfText::ReadExtra(TStreamReader &reader, const QString &entry)
+{
+    if (entry != QStringLiteral("Data")) return false;
+    SetRtf(reader.ReadBinary());
+    return true;
+}

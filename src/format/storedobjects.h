@@ -85,3 +85,23 @@ private:
     QImage image_;
     QByteArray unreadable_;
 };
+
+// An RTF document kept as the entry "Data": a binary value holding the RTF bytes as they are,
+// present when there is a document.
+class TRtfText : public QObject, public TStreamExtras
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    const QByteArray &Rtf() const { return rtf_; }
+    void SetRtf(const QByteArray &rtf);
+
+    void WriteExtras(TStreamWriter &writer, const QString &path) const override;
+    bool ReadExtra(TStreamReader &reader, const QString &entry) override;
+
+signals:
+    void Changed();
+
+private:
+    QByteArray rtf_;
+};

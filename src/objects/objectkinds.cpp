@@ -8,6 +8,7 @@
 #include "objects/zpclabel.h"
 #include "objects/zpmlabel.h"
 #include "objects/zplabel.h"
+#include "objects/zprichl.h"
 #include "objects/zpslabel.h"
 #include "objects/zsshape.h"
 #include "objects/zsstext.h"
@@ -51,6 +52,7 @@ const TObjectKinds &LabelObjectKinds()
             counter.SetStartingnumber(1000);
             counter.Font()->AssignQFont(panelFont);
         }),
+        Kind<TZPRichBaseLabel>(psRichLabel, false, [](TZPRichBaseLabel &, const QFont &) {}),
         Kind<TZRivadErur>(psRivadErur, false, [](TZRivadErur &, const QFont &) {}),
         Kind<TZPRoruveVeze>(psRoruveVeze, false, [](TZPRoruveVeze &, const QFont &) {}),
     };

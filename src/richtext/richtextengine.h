@@ -1,0 +1,44 @@
+#pragma once
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <memory>
+
+class QPainter;
+class QTextDocument;
+class QWidget;
+
+// Lays out and paints rich text for the label objects of one window. Every window that owns
+// label objects carries one, named MASTERWPRICHTEXT, which all its objects draw through. It keeps
+// the documents it read last, so that repainting and printing a sheet reads each RTF once.
+class TRichTextEngine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TRichTextEngine(QObject *window);
+    ~TRichTextEngine() override;
+
+    // The engine of the object's window, made there the first time it is asked for.
+    static TRichTextEngine *Master(QWidget *object);
+
+    // The document an RTF text reads as.
+    QTextDocument &Load(const QByteArray &rtf);
+
+    // Paints the first page of the document: the page is pageTwips (wide and high, in twips, no
+    // margins) at 100 %, shown at zoomPercent from (0, 0); nothing is drawn outside it. Lines
+    // break where they break at 100 %, so every zoom and every printer shows the same lines.
+    void PaintFirstPage(QPainter &painter, QTextDocument &document, QSize pageTwips, int zoomPercent) const;
+
+    // The page's width in pixels at 100 % for a width in twips.
+    static double PageWidthPixels(int twips);
+
+private:
+    struct TCached
+    {
+        QByteArray rtf;
+        std::shared_ptr<QTextDocument> document;
+    };
+    QList<TCached> cache_; // most recent first
+};
