@@ -3,7 +3,8 @@
 // and a line; "text" one text label; "counter" one counter label; "multiline" a word-wrapped
 // address of three lines; "symbol" one symbol of a missing Windows symbol font; "picture" a
 // 300 x 300 colour picture; "shapes" a gradient star, a textured rounded rectangle and a shadowed
-// triangle; "texts" a gradient display text and a full circle of text. Reports labels per second, peak
+// triangle; "texts" a gradient display text and a full circle of text; "rich" a rich text label of
+// three paragraphs in two fonts. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
 // the sheet count.
 #include "design/zqxpanel32.h"
@@ -17,6 +18,7 @@
 #include "objects/zsshape.h"
 #include "objects/zsstext.h"
 #include "objects/zplabel.h"
+#include "objects/zprichl.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
 #include "printing/labelsheetjob.h"
@@ -77,6 +79,13 @@ int main(int argc, char *argv[])
         display->SetCaption(QStringLiteral("Sale!"));
         display->SetShadowDepth(3);
         add(new TZPRoruveVeze, QRect(165, 4, 84, 84)); // "ABC DEF GHI JKL" on a full circle
+    } else if (design == "rich") {
+        static_cast<TZPRichBaseLabel *>(add(new TZPRichBaseLabel, QRect(4, 4, 240, 88)))
+            ->RTFText()
+            ->SetRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+                     "{\\colortbl ;\\red200\\green0\\blue0;}\\pard\\qc\\f0\\fs28\\b Tessaly\\b0  \\cf1 Rich\\cf0  Text\\par"
+                     "\\pard\\f1\\fs20 The quick brown fox jumps over the lazy dog, \\i twice\\i0 , and then \\ul once "
+                     "more\\ulnone  for good measure.\\par\\pard\\qr\\fs16 Right aligned line}");
     } else if (design == "symbol") {
         static_cast<TZSymbolLabel *>(add(new TZSymbolLabel, QRect(8, 8, 40, 40)))->SetCaption(QStringLiteral("J"));
     } else {

@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QStyleOptionGraphicsItem>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -26,17 +27,34 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace {
+// The editable text of the page, without the dashed frame a focused text item draws: the page's
+// own frame shows where the text ends.
+class TPageText : public QGraphicsTextItem
+{
+public:
+    using QGraphicsTextItem::QGraphicsTextItem;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        QStyleOptionGraphicsItem plain(*option);
+        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QGraphicsTextItem::paint(painter, &plain, widget);
+    }
+};
+} // namespace
+
 TRichTextLabelEditor::TRichTextLabelEditor(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Rich Text Editor"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(640, 420);
+    resize(860, 460);
     auto *column = new QVBoxLayout(this);
 
     WPToolBar1 = new QToolBar(this);
     WPToolBar1->setObjectName(QStringLiteral("WPToolBar1"));
     FontName = new QFontComboBox(WPToolBar1);
     FontName->setObjectName(QStringLiteral("FontName"));
+    FontName->setMaximumWidth(170);
     FontSize = new QComboBox(WPToolBar1);
     FontSize->setObjectName(QStringLiteral("FontSize"));
     FontSize->setEditable(true);
@@ -58,6 +76,15 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget *parent) : QDialog(parent)
     BoldAction = action(QStringLiteral("B"), QStringLiteral("Bold"), true);
     ItalicAction = action(QStringLiteral("I"), QStringLiteral("Italic"), true);
     UnderlineAction = action(QStringLiteral("U"), QStringLiteral("Underline"), true);
+    QFont look = BoldAction->font();
+    look.setBold(true);
+    BoldAction->setFont(look);
+    look.setBold(false);
+    look.setItalic(true);
+    ItalicAction->setFont(look);
+    look.setItalic(false);
+    look.setUnderline(true);
+    UnderlineAction->setFont(look);
     WPToolBar1->addSeparator();
     AlignLeftAction = action(QStringLiteral("Left"), QStringLiteral("Align left"), false);
     AlignRightAction = action(QStringLiteral("Right"), QStringLiteral("Align right"), false);
@@ -93,7 +120,8 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget *parent) : QDialog(parent)
     WPPanel->move(8, 8);
     auto *scene = new QGraphicsScene(WPPanel);
     WPPanel->setScene(scene);
-    WPRichText1 = scene->addText(QString());
+    WPRichText1 = new TPageText;
+    scene->addItem(WPRichText1);
     WPRichText1->setTextInteractionFlags(Qt::TextEditorInteraction);
     WPRichText1->document()->setDocumentMargin(0);
     desk->setWidget(holder);
