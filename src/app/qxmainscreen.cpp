@@ -1,5 +1,6 @@
 #include "app/qxmainscreen.h"
 
+#include "app/configinfo.h"
 #include "app/graphicpanel.h"
 #include "app/mrulist.h"
 #include "app/version.h"
@@ -7,6 +8,7 @@
 #include "objects/objectkinds.h"
 #include "platform/canvasobjects.h"
 #include "platform/commondialogs.h"
+#include "platform/configreport.h"
 #include "platform/dialogrunner.h"
 #include "printing/printft.h"
 #include "platform/messages.h"
@@ -328,7 +330,8 @@ void TQXMainScreen::BuildMenus()
     mnushowHints = named(helpMenu->addAction(QStringLiteral("Show Hints")), "mnushowHints");
     mnushowHints->setCheckable(true);
     connect(mnushowHints, &QAction::triggered, this, &TQXMainScreen::mnushowHintsClick);
-    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Configuration Information")), "ConfigurationInformation1"));
+    connect(named(helpMenu->addAction(QStringLiteral("Configuration Information")), "ConfigurationInformation1"),
+            &QAction::triggered, this, &TQXMainScreen::ConfigurationInformation1Click);
     NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Technical Support")), "TechnicalSupport1"));
     helpMenu->addSeparator();
     NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Visit Our Internet Website")), "VisitOurInternetWebsite1"));
@@ -527,6 +530,13 @@ void TQXMainScreen::mnuDefaultFontClick()
     SavePreferences();
     ShowInfo(QStringLiteral("Note: the default font is used for NEW objects only.\rTo change the font of an existing "
                             "object, click it\rwith the RIGHT MOUSE BUTTON and select FONT"));
+}
+
+void TQXMainScreen::ConfigurationInformation1Click()
+{
+    TConfigurationInfo dialog(ConfigurationReport(kProgramTitle, kProgramVersion, CurrentEnvironment(), Preferences,
+                                                  PreferencesPath(), QDate::currentDate()));
+    ExecDialog(dialog);
 }
 
 void TQXMainScreen::mnushowHintsClick()

@@ -84,6 +84,7 @@ public:
     void ZoomSpinnerDownClick();
     void mnuDefaultFontClick();
     void mnushowHintsClick();
+    void ConfigurationInformation1Click();
     void LabelPanelDroppedObjectEvent();
     void LabelPanelChangeEvent();
 

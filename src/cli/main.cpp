@@ -5,7 +5,8 @@
 #include "layouts/layoutstream.h"
 #include "layouts/templatefile.h"
 #include "objects/objectkinds.h"
-#include "platform/preferences.h"
+#include "app/version.h"
+#include "platform/configreport.h"
 #include "platform/preferences.h"
 #include "platform/printers.h"
 #include "platform/profilefile.h"
@@ -33,6 +34,7 @@ const char *kUsage =
     "       tessaly-cli resave IN.qx OUT.qx\n"
     "       tessaly-cli render FILE.qx OUT.png [--zoom Z]\n"
     "       tessaly-cli templates\n"
+    "       tessaly-cli info\n"
     "       tessaly-cli print FILE.qx (--pdf OUT.pdf | --printer NAME) [--sheets N] [--positions LIST]\n"
     "                         [--nudge TOP,LEFT,VERT,HORZ]\n";
 
@@ -249,7 +251,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString catalogue = ProgramFolder() + QStringLiteral("QXTPL.dat");
     TPreferences preferences; // the fine-tuning offsets of the program's own preferences
-    preferences.Load(TProfileFile(PreferencesPath()));
+    const QString iniPath = PreferencesPath();
+    preferences.Load(TProfileFile(iniPath));
     // The design panel keeps its scratch files in the program folder; these runs use their own.
     QTemporaryDir scratch;
     OverrideProgramFolder(scratch.path());
@@ -264,6 +267,12 @@ int main(int argc, char *argv[])
     try {
         if (command == QStringLiteral("new") && args.size() == 2) return New(args[1]);
         if (command == QStringLiteral("templates") && args.size() == 1) return Templates(catalogue);
+        if (command == QStringLiteral("info") && args.size() == 1) {
+            const QStringList report = ConfigurationReport(kProgramTitle, kProgramVersion, CurrentEnvironment(), preferences,
+                                                           iniPath, QDate::currentDate());
+            std::fputs(qPrintable(report.join(u'\n') + u'\n'), stdout);
+            return 0;
+        }
         if (command == QStringLiteral("print")) {
             const std::optional<TPrintRequest> request = ParsePrint(args);
             return request ? Print(*request, preferences) : Usage();

@@ -26,13 +26,13 @@ void SetMessageResponder(TMessageResponder responder)
     Responder() = std::move(responder);
 }
 
-void ShowInfo(const QString &text)
+void ShowInfo(const QString &text, const QString &caption)
 {
     if (Responder().info) {
         Responder().info(text);
         return;
     }
-    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Information"), DisplayText(text));
+    QMessageBox::information(QApplication::activeWindow(), caption, DisplayText(text));
 }
 
 bool AskYesNo(const QString &text, const QString &caption)

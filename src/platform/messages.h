@@ -5,7 +5,7 @@
 
 // Every message of the program reaches the user through these two calls. Tests replace the
 // dialogs with a responder that records the text and answers the questions.
-void ShowInfo(const QString &text);
+void ShowInfo(const QString &text, const QString &caption = QStringLiteral("Information"));
 bool AskYesNo(const QString &text, const QString &caption);
 // An error that ended a command (a file that could not be written and the like).
 void ShowError(const QString &text);
