@@ -1,14 +1,18 @@
 #include "app/qxmainscreen.h"
 
+#include "app/aboutbox.h"
 #include "app/configinfo.h"
 #include "app/graphicpanel.h"
 #include "app/mrulist.h"
 #include "app/version.h"
+#include "app/weblink.h"
+#include "help/helpwindow.h"
 #include "layouts/stockart.h"
 #include "objects/objectkinds.h"
 #include "platform/canvasobjects.h"
 #include "platform/commondialogs.h"
 #include "platform/configreport.h"
+#include "platform/helptopic.h"
 #include "platform/dialogrunner.h"
 #include "printing/printft.h"
 #include "platform/messages.h"
@@ -77,6 +81,7 @@ TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/art.svg")));
     setFont(QFont(QStringLiteral("Arial"), 8));
     SetMainForm(this);
+    InstallHelpSystem();
     RegisterLabelObjectClasses();
 
     QWidget *client = new QWidget(this);
@@ -234,7 +239,7 @@ QWidget *TQXMainScreen::BuildButtonBar()
         row->addWidget(b);
         return b;
     };
-    // The help system comes with a later part of the program.
+    // The quick tips and "What's this?" come with a later part of the program.
     connect(button(QStringLiteral("PrintNow"), QStringLiteral("&Print/Preview")), &QPushButton::clicked, this,
             &TQXMainScreen::mnuPrintClick);
     button(QStringLiteral("Assistbutton"), QStringLiteral("Quick tips"))->setEnabled(false);
@@ -245,7 +250,7 @@ QWidget *TQXMainScreen::BuildButtonBar()
     CancelButton->hide();
     connect(CancelButton, &QPushButton::clicked, this, &TQXMainScreen::CancelButtonClick);
     row->addStretch(1);
-    button(QStringLiteral("Helpbutton"), QStringLiteral("Help"))->setEnabled(false);
+    ConnectHelp(button(QStringLiteral("Helpbutton"), QStringLiteral("Help")), this, hcMainWindow);
     QPushButton *mouseHelp = button(QStringLiteral("MouseHelpButton"), QString());
     mouseHelp->setIcon(QIcon(QStringLiteral(":/icons/mousehelp.svg")));
     mouseHelp->setFixedWidth(32);
@@ -319,23 +324,28 @@ void TQXMainScreen::BuildMenus()
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("Help1"));
-    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("&Contents")), "Contents1"));
-    connect(named(helpMenu->addAction(QStringLiteral("&About")), "About1"), &QAction::triggered, this, [this] {
-        QMessageBox::about(this, QStringLiteral("About Tessaly"),
-                           QStringLiteral("Tessaly %1\nDesign labels and print them on sheets of label stock.")
-                               .arg(kProgramVersion));
-    });
-    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Frequently Asked Questions")), "FrequentlyAskedQuestions1"));
+    connect(named(helpMenu->addAction(QStringLiteral("&Contents")), "Contents1"), &QAction::triggered, this,
+            [] { ShowHelpTopic(hcContents); });
+    connect(named(helpMenu->addAction(QStringLiteral("&About")), "About1"), &QAction::triggered, this,
+            &TQXMainScreen::About1Click);
+    connect(named(helpMenu->addAction(QStringLiteral("Frequently Asked Questions")), "FrequentlyAskedQuestions1"),
+            &QAction::triggered, this, [] { ShowHelpTopic(hcFrequentlyAskedQuestions); });
     helpMenu->addSeparator();
     mnushowHints = named(helpMenu->addAction(QStringLiteral("Show Hints")), "mnushowHints");
     mnushowHints->setCheckable(true);
     connect(mnushowHints, &QAction::triggered, this, &TQXMainScreen::mnushowHintsClick);
     connect(named(helpMenu->addAction(QStringLiteral("Configuration Information")), "ConfigurationInformation1"),
             &QAction::triggered, this, &TQXMainScreen::ConfigurationInformation1Click);
-    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Technical Support")), "TechnicalSupport1"));
+    connect(named(helpMenu->addAction(QStringLiteral("Technical Support")), "TechnicalSupport1"), &QAction::triggered,
+            this, [] { ShowHelpTopic(hcTechnicalSupport); });
     helpMenu->addSeparator();
-    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Visit Our Internet Website")), "VisitOurInternetWebsite1"));
-    NotYetAvailable(named(helpMenu->addAction(QStringLiteral("Visit the Bonus Artwork Web Page")), "mnuBonusArtwork"));
+    connect(named(helpMenu->addAction(QStringLiteral("Visit Our Internet Website")), "VisitOurInternetWebsite1"),
+            &QAction::triggered, this, [] { OpenInBrowser(kWebSiteAddress); });
+    connect(named(helpMenu->addAction(QStringLiteral("Visit the Bonus Artwork Web Page")), "mnuBonusArtwork"),
+            &QAction::triggered, this, [this] {
+                TWebLink link(QStringLiteral("Tessaly Bonus Art Web Page"), kBonusArtAddress, this);
+                ExecDialog(link);
+            });
 }
 
 void TQXMainScreen::FormActivate()
@@ -530,6 +540,12 @@ void TQXMainScreen::mnuDefaultFontClick()
     SavePreferences();
     ShowInfo(QStringLiteral("Note: the default font is used for NEW objects only.\rTo change the font of an existing "
                             "object, click it\rwith the RIGHT MOUSE BUTTON and select FONT"));
+}
+
+void TQXMainScreen::About1Click()
+{
+    TAboutBox about(this);
+    ExecDialog(about);
 }
 
 void TQXMainScreen::ConfigurationInformation1Click()

@@ -85,6 +85,7 @@ public:
     void mnuDefaultFontClick();
     void mnushowHintsClick();
     void ConfigurationInformation1Click();
+    void About1Click();
     void LabelPanelDroppedObjectEvent();
     void LabelPanelChangeEvent();
 

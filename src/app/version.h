@@ -3,3 +3,7 @@
 
 inline const QString kProgramTitle = QStringLiteral("Tessaly");
 inline const QString kProgramVersion = QStringLiteral("3.2e");
+
+// The program's web pages, opened from the help menu.
+inline const QString kWebSiteAddress = QStringLiteral("https://tessaly.example.org/");
+inline const QString kBonusArtAddress = QStringLiteral("https://tessaly.example.org/bonus-art/");

@@ -2,6 +2,7 @@
 
 #include "layouts/labellayout.h"
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 #include "platform/messages.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ TUserEditLabelLayout::TUserEditLabelLayout(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("Label Shape"), eLabelShape);
     column->addLayout(form);
 
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcUserLayout);
     OKButton = buttons.ok;
     Cancelbutton = buttons.cancel;
 

@@ -2,6 +2,7 @@
 
 #include "layouts/templatefile.h"
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 #include "platform/messages.h"
 #include "platform/programfolder.h"
 
@@ -101,7 +102,7 @@ TSelectTemplate::TSelectTemplate(QWidget *parent) : QDialog(parent)
     body->addWidget(description, 1);
     column->addLayout(body, 1);
 
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcTemplates);
     OKButton = buttons.ok;
     Cancelbutton = buttons.cancel;
     resize(560, 420);

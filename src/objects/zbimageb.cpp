@@ -2,6 +2,7 @@
 
 #include "objects/picturefiles.h"
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/pictureloader.h"
@@ -73,7 +74,7 @@ TZBrushImageBrowser::TZBrushImageBrowser(QWidget *example, std::function<void(co
     ExampleBox->setWidget(canvas);
     row->addWidget(ExampleBox, 1);
 
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcTextures);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "objects/zf3d.h"
 
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 #include "objects/zplabel.h"
 #include "platform/canvasobjects.h"
 #include "platform/colorcombo.h"
@@ -65,7 +66,7 @@ TZFont3DEffects::TZFont3DEffects(TZBaseLabel *label, QWidget *parent) : QDialog(
     row->addWidget(Panel4, 1);
     column->addLayout(row);
 
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hc3DEffects);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
 

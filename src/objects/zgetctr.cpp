@@ -1,6 +1,7 @@
 #include "objects/zgetctr.h"
 
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ TGetCounter::TGetCounter(QWidget *parent) : QDialog(parent)
     zerosLabel->setBuddy(LeadingZeros);
     form->addRow(zerosLabel, zeros);
     column->addLayout(form);
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcCounter);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

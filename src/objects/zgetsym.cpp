@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -111,7 +112,7 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent)
         item->setToolTip(QString::number(code));
     }
     column->addWidget(SymbolList, 1);
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcSymbol);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

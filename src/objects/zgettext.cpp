@@ -1,6 +1,7 @@
 #include "objects/zgettext.h"
 
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ TGetLabelText::TGetLabelText(QWidget *parent) : QDialog(parent)
     LabelText->setObjectName(QStringLiteral("LabelText"));
     column->addWidget(LabelText);
     column->addStretch(1);
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcTextEntry);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "objects/picturefiles.h"
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 #include "platform/messages.h"
 #include "platform/pictureloader.h"
 #include "platform/programfolder.h"
@@ -59,7 +60,7 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
     right->addWidget(options);
     row->addLayout(right, 3);
 
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcClipArt);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

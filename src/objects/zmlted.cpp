@@ -1,6 +1,7 @@
 #include "objects/zmlted.h"
 
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,7 +23,7 @@ TMultiLineTextEditor::TMultiLineTextEditor(QWidget *parent) : QDialog(parent)
         Memo->setPlainText(text.left(MaxLength));
         Memo->moveCursor(QTextCursor::End);
     });
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcMultiLineText);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

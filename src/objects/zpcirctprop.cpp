@@ -5,6 +5,7 @@
 #include "platform/colorcombo.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 #include "platform/numeric.h"
 
 #include <QCheckBox>
@@ -87,7 +88,7 @@ TRoruveVezeProperties::TRoruveVezeProperties(const TZPRoruveVeze &object, QWidge
     QWidget *sampleGroup = SampleGroup(this, QStringLiteral("Panel1"), Sample, QPoint(0, 0), QSize(260, 200), &Panel1);
     row->addWidget(sampleGroup, 1);
 
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcCircleText);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, [this] { AcceptUnlessEmpty(this, CaptionText); });

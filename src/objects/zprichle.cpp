@@ -3,6 +3,7 @@
 #include "platform/canvasobjects.h"
 #include "platform/colorcombo.h"
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 #include "richtext/richtextengine.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
@@ -127,7 +128,7 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget *parent) : QDialog(parent)
     desk->setWidget(holder);
     column->addWidget(desk, 1);
 
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcRichText);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

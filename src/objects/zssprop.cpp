@@ -5,6 +5,7 @@
 #include "objects/zsshape.h"
 #include "platform/colorcombo.h"
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -84,7 +85,7 @@ TRuzerUvevoProperties::TRuzerUvevoProperties(const TRuzerUvevo &object, QWidget 
     QWidget *sampleGroup = SampleGroup(this, QStringLiteral("SampleBox"), Sample, QPoint(10, 10), QSize(140, 140), &SampleBox);
     row->addWidget(sampleGroup, 1);
 
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcShapeProperties);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -9,6 +9,7 @@
 #include "platform/colorcombo.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 #include "platform/dialogrunner.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ TRivadErurProperties::TRivadErurProperties(const TZRivadErur &object, QWidget *p
     QWidget *sampleGroup = SampleGroup(this, QStringLiteral("SamplePanel"), Sample, QPoint(0, 0), QSize(320, 160), &SamplePanel);
     row->addWidget(sampleGroup, 1);
 
-    const TDialogButtons buttons = AddDialogButtons(this, column);
+    const TDialogButtons buttons = AddDialogButtons(this, column, hcDisplayText);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, [this] { AcceptUnlessEmpty(this, CaptionText); });

@@ -1,5 +1,7 @@
 #include "printing/prelpr.h"
 
+#include "platform/helptopic.h"
+
 #include "design/zqxpanel32.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
@@ -138,7 +140,10 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const TFineTuning 
     Previewbutton = new QPushButton(QStringLiteral("Pre&view"), this);
     PrinterSetupButton = new QPushButton(QStringLiteral("&Setup"), this);
     OKButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    for (QPushButton *b : {PrintNow, Previewbutton, PrinterSetupButton, OKButton}) buttons->addWidget(b);
+    auto *help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("Helpbutton"));
+    ConnectHelp(help, this, hcPrintPreparation);
+    for (QPushButton *b : {PrintNow, Previewbutton, PrinterSetupButton, OKButton, help}) buttons->addWidget(b);
     column->addLayout(buttons);
 
     connect(SelectAll, &QPushButton::clicked, this, [this] {

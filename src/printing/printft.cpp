@@ -1,5 +1,7 @@
 #include "printing/printft.h"
 
+#include "platform/helptopic.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,7 +71,8 @@ TPrintFineTune::TPrintFineTune(const QList<int> &values, QWidget *parent) : QDia
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     DefaultButton = new QPushButton(QStringLiteral("Default"), this);
     auto *help = new QPushButton(QStringLiteral("Help"), this);
-    help->setEnabled(false); // the help topics arrive with the help system
+    help->setObjectName(QStringLiteral("Helpbutton"));
+    ConnectHelp(help, this, hcFineTuning);
     buttons->addStretch(1);
     for (QPushButton *b : {OKButton, CancelButton, DefaultButton, help}) buttons->addWidget(b);
     column->addLayout(buttons);

@@ -1,0 +1,43 @@
+#include "app/aboutbox.h"
+
+#include "app/version.h"
+#include "platform/helptopic.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("About Tessaly"));
+    auto *column = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
+    auto *icon = new QLabel(this);
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/art.svg")).pixmap(64, 64));
+    row->addWidget(icon, 0, Qt::AlignTop);
+    Text = new QLabel(this);
+    Text->setObjectName(QStringLiteral("AboutText"));
+    Text->setWordWrap(true);
+    Text->setTextFormat(Qt::RichText);
+    Text->setOpenExternalLinks(true);
+    Text->setText(
+        QStringLiteral("<h2>%1 %2</h2>"
+                       "<p>Design labels and print them on sheets of label stock: address labels, cards, disk and "
+                       "folder labels, badges. Place text, counters, symbols, shapes, pictures and special effects "
+                       "on a label, and print a copy at every chosen position of every sheet.</p>"
+                       "<p>It is built with Qt %3, used under the GNU Lesser General Public License, version 3 "
+                       "(<a href=\"https://www.qt.io/licensing/\">qt.io/licensing</a>).</p>")
+            .arg(kProgramTitle, kProgramVersion, QString::fromLatin1(qVersion())));
+    row->addWidget(Text, 1);
+    column->addLayout(row);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("Helpbutton"));
+    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(hcContents); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    column->addWidget(buttons);
+    resize(460, sizeHint().height());
+}
