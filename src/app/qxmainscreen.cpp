@@ -6,6 +6,7 @@
 #include "app/mrulist.h"
 #include "app/version.h"
 #include "app/weblink.h"
+#include "help/asstwisp.h"
 #include "help/helpwindow.h"
 #include "layouts/stockart.h"
 #include "objects/objectkinds.h"
@@ -82,6 +83,7 @@ TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
     setFont(QFont(QStringLiteral("Arial"), 8));
     SetMainForm(this);
     InstallHelpSystem();
+    AssistantWisp1 = new TAssistantWisp(this);
     RegisterLabelObjectClasses();
 
     QWidget *client = new QWidget(this);
@@ -239,10 +241,11 @@ QWidget *TQXMainScreen::BuildButtonBar()
         row->addWidget(b);
         return b;
     };
-    // The quick tips and "What's this?" come with a later part of the program.
+    // "What's this?" comes with a later part of the program.
     connect(button(QStringLiteral("PrintNow"), QStringLiteral("&Print/Preview")), &QPushButton::clicked, this,
             &TQXMainScreen::mnuPrintClick);
-    button(QStringLiteral("Assistbutton"), QStringLiteral("Quick tips"))->setEnabled(false);
+    connect(button(QStringLiteral("Assistbutton"), QStringLiteral("Quick tips")), &QPushButton::clicked, this,
+            [this] { AssistantWisp1->Show(); });
     SaveButton = button(QStringLiteral("SaveButton"), QStringLiteral("&Save"));
     SaveButton->hide();
     connect(SaveButton, &QPushButton::clicked, this, &TQXMainScreen::SaveButtonClick);

@@ -12,6 +12,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
+class TAssistantWisp;
 class TMRUFileList;
 
 // The program's one window: it holds the open design (the label layout, the file name and
@@ -36,6 +37,7 @@ public:
     TLayoutFields Layout;
     TPreferences Preferences;
 
+    TAssistantWisp *AssistantWisp1 = nullptr; // the quick tips
     TZTessalyPanel32 *LabelPanel = nullptr;
 
     void SetChangesMade(bool changed);

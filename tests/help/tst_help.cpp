@@ -1,6 +1,8 @@
 #include "app/aboutbox.h"
 #include "app/qxmainscreen.h"
 #include "app/weblink.h"
+#include "help/asstwisp.h"
+#include "help/asstwispform.h"
 #include "help/helpwindow.h"
 #include "objects/zgettext.h"
 #include "platform/dialogrunner.h"
@@ -14,6 +16,8 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -128,6 +132,60 @@ private slots:
         const int at = titles.indexOf(QStringLiteral("Printer fine-tuning"));
         emit window->SearchResults->itemActivated(window->SearchResults->item(at));
         QCOMPARE(Shown(), QStringLiteral("qrc:/help/finetuning.html"));
+    }
+
+    void theQuickTipsAnswerTenQuestionsFiveToAPage()
+    {
+        QFile stored(QStringLiteral(":/help/quicktips.dat"));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        QVERIFY(bytes.startsWith(QByteArray::fromHex("010209"))); // a list; ten topics less one
+        TQXMainScreen window;
+        window.move(10, 10);
+        window.show();
+        auto *wisp = window.findChild<TAssistantWisp *>(QStringLiteral("AssistantWisp1"));
+        QVERIFY(wisp);
+        QCOMPARE(wisp->Titles.size(), 10);
+        QCOMPARE(wisp->Texts.size(), 10);
+        QCOMPARE(wisp->Titles.first(), QStringLiteral("How do I create a new label?"));
+        QVERIFY(wisp->Titles[7].startsWith(QStringLiteral("How do I move an object?   ")));
+        QCOMPARE(wisp->Titles.last(), QStringLiteral("How do I zoom the view in and out?"));
+        for (const QString &text : wisp->Texts) QVERIFY2(text.size() >= 164 && text.size() <= 762, qPrintable(text));
+
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Assistbutton")), Qt::LeftButton);
+        TAssistantWispForm *form = wisp->Form();
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(form->TitleBar->text(), QStringLiteral("Quick Tips"));
+        // Straddling the main window's right edge while the screen has room, else at the screen's edge.
+        const QRect screen = window.screen()->availableGeometry();
+        QCOMPARE(form->x(), qMin(window.frameGeometry().right() + 1 - form->width() / 2, screen.right() + 1 - form->width()));
+        QVERIFY(form->geometry().right() <= screen.right());
+        QCOMPARE(form->PageIndex(), 0);
+        QVERIFY(form->BackButton->isHidden());
+        QVERIFY(form->GBPrev->isHidden());
+        QVERIFY(!form->GBNext->isHidden());
+        QCOMPARE(form->TopicButtons[0]->text(), QStringLiteral("How do I create a new label?"));
+        QTest::mouseClick(form->GBNext, Qt::LeftButton);
+        QCOMPARE(form->TopicPage(), 2);
+        QCOMPARE(form->TopicButtons[4]->text(), QStringLiteral("How do I zoom the view in and out?"));
+        QVERIFY(form->GBNext->isHidden());
+        QVERIFY(!form->GBPrev->isHidden());
+
+        // Each answer shows on the short page when it fits there, else on the scrolling one.
+        for (int k = 0; k < 5; ++k) {
+            QTest::mouseClick(form->TopicButtons[k], Qt::LeftButton);
+            QVERIFY(form->PageIndex() == 1 || form->PageIndex() == 2);
+            const QString shown = form->PageIndex() == 1 ? form->LabelPageLabel->text() : form->MemoPageMemo->toPlainText();
+            QCOMPARE(shown, wisp->Texts[5 + k]);
+            QVERIFY(!form->BackButton->isHidden());
+            QTest::mouseClick(form->BackButton, Qt::LeftButton);
+            QCOMPARE(form->PageIndex(), 0);
+        }
+        QTest::mouseClick(form->CloseButton, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+
+        QVERIFY(!wisp->ReadTopics(bytes.left(bytes.size() / 2))); // cut short: no topics
+        QVERIFY(wisp->Titles.isEmpty());
     }
 
     void theMainWindowsHelpItemsWork()
