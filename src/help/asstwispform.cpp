@@ -1,5 +1,6 @@
 #include "help/asstwispform.h"
 
+#include "help/vexelbtn.h"
 #include "platform/helptopic.h"
 
 #include <QFontMetrics>
@@ -19,12 +20,8 @@ constexpr int kTopicsPerPage = 5;
 
 QPushButton *LinkButton(const QString &caption, QWidget *parent, const QString &name)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new TVexelButton(caption, parent);
     button->setObjectName(name);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; border: none; }"
-                                         "QPushButton:hover { text-decoration: underline; color: palette(link); }"));
     return button;
 }
 
