@@ -8,6 +8,7 @@
 #include "app/weblink.h"
 #include "help/asstwisp.h"
 #include "help/helpwindow.h"
+#include "help/odshelp.h"
 #include "layouts/stockart.h"
 #include "objects/objectkinds.h"
 #include "platform/canvasobjects.h"
@@ -104,6 +105,9 @@ TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(client);
     BuildMenus();
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    // The label and its objects keep their own menus; the rest of the window explains itself.
+    LabelPanel->setProperty("ownContextMenu", true);
+    ODSHelp1 = AttachWhatsThis(this, QStringLiteral("TQXMainScreen"), findChild<QPushButton *>(QStringLiteral("MouseHelpButton")));
 
     // Keys reach the window before the control that has the focus; hints can be switched off.
     qApp->installEventFilter(this);
@@ -241,7 +245,6 @@ QWidget *TQXMainScreen::BuildButtonBar()
         row->addWidget(b);
         return b;
     };
-    // "What's this?" comes with a later part of the program.
     connect(button(QStringLiteral("PrintNow"), QStringLiteral("&Print/Preview")), &QPushButton::clicked, this,
             &TQXMainScreen::mnuPrintClick);
     connect(button(QStringLiteral("Assistbutton"), QStringLiteral("Quick tips")), &QPushButton::clicked, this,
@@ -257,7 +260,7 @@ QWidget *TQXMainScreen::BuildButtonBar()
     QPushButton *mouseHelp = button(QStringLiteral("MouseHelpButton"), QString());
     mouseHelp->setIcon(QIcon(QStringLiteral(":/icons/mousehelp.svg")));
     mouseHelp->setFixedWidth(32);
-    mouseHelp->setEnabled(false);
+    mouseHelp->setToolTip(QStringLiteral("What's this?"));
     connect(button(QStringLiteral("CloseButton"), QStringLiteral("E&xit")), &QPushButton::clicked, this,
             &TQXMainScreen::Exit1Click);
     return bar;

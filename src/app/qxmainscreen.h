@@ -13,6 +13,7 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class TAssistantWisp;
+class TODSHelp;
 class TMRUFileList;
 
 // The program's one window: it holds the open design (the label layout, the file name and
@@ -38,6 +39,7 @@ public:
     TPreferences Preferences;
 
     TAssistantWisp *AssistantWisp1 = nullptr; // the quick tips
+    TODSHelp *ODSHelp1 = nullptr;              // what's this?
     TZTessalyPanel32 *LabelPanel = nullptr;
 
     void SetChangesMade(bool changed);

@@ -4,6 +4,8 @@
 #include "help/asstwisp.h"
 #include "help/asstwispform.h"
 #include "help/helpwindow.h"
+#include "help/odshelp.h"
+#include "format/streamvalues.h"
 #include "objects/zgettext.h"
 #include "platform/dialogrunner.h"
 #include "platform/helptopic.h"
@@ -186,6 +188,109 @@ private slots:
 
         QVERIFY(!wisp->ReadTopics(bytes.left(bytes.size() / 2))); // cut short: no topics
         QVERIFY(wisp->Titles.isEmpty());
+    }
+
+    void whatsThisTextsAreStoredAsTheHelpComponentStoresThem()
+    {
+        QWidget form;
+        TODSHelp help(&form);
+        help.HelpText()->Entries = {{QStringLiteral("A"), TODSHelpText::TRecord{0, QStringLiteral("Hi"), 1, 5}},
+                                    {QStringLiteral("B"), std::nullopt}};
+        const QByteArray stored = help.StoredForm();
+        QVERIFY(stored.startsWith(QByteArray("TPF0\x08TODSHelp\x08ODSHelp1")));
+        // The names as a list of strings, then two names; A: a record (word 0, "Hi" and its zero,
+        // byte 1, context 5); B: none.
+        QVERIFY(stored.contains(QByteArray::fromHex("1048656c70546578742e537472696e67730106014106014200")));
+        QVERIFY(stored.contains(QByteArray::fromHex("1148656c70546578742e48656c70446174610a10000000"
+                                                    "02000100000300486900010500000000")));
+        TODSHelp back(&form);
+        back.ReadStoredForm(stored);
+        QCOMPARE(back.HelpText()->Entries.size(), 2);
+        QCOMPARE(back.HelpText()->Find(QStringLiteral("A"))->text.value(), QStringLiteral("Hi"));
+        QCOMPARE(back.HelpText()->Find(QStringLiteral("A"))->context, 5);
+        QVERIFY(!back.HelpText()->Entries[1].record);
+        back.ReadStoredForm(stored.left(stored.size() - 12)); // damaged: what was read stays, nothing breaks
+    }
+
+    void referencesLeadToAnotherTextButNotRoundACircle()
+    {
+        TODSHelpText texts;
+        auto record = [](const QString &text) { return TODSHelpText::TRecord{0, text, 1, 0}; };
+        texts.Entries = {{QStringLiteral("Plain"), record(QStringLiteral("The text."))},
+                         {QStringLiteral("Pointer"), record(QStringLiteral("->Plain"))},
+                         {QStringLiteral("Round"), record(QStringLiteral("->About"))},
+                         {QStringLiteral("About"), record(QStringLiteral("->Round"))},
+                         {QStringLiteral("Empty"), record(QString())}};
+        QCOMPARE(texts.Find(QStringLiteral("Pointer"))->text.value(), QStringLiteral("The text."));
+        QVERIFY(!texts.Find(QStringLiteral("Round")));
+        QVERIFY(!texts.Find(QStringLiteral("Empty")));
+        QVERIFY(!texts.Find(QStringLiteral("Missing")));
+    }
+
+    void theMouseHelpButtonExplainsTheNextControlClicked()
+    {
+        TQXMainScreen window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *help = window.findChild<TODSHelp *>(QStringLiteral("ODSHelp1"));
+        QVERIFY(help);
+        QVERIFY(help->HelpText()->Entries.size() > 20);
+        auto *mouseHelp = window.findChild<QPushButton *>(QStringLiteral("MouseHelpButton"));
+        QVERIFY(mouseHelp->isEnabled());
+        QTest::mouseClick(mouseHelp, Qt::LeftButton);
+        QVERIFY(help->InMouseHelp());
+        auto *zoomUp = window.findChild<QToolButton *>(QStringLiteral("ZoomSpinnerUp"));
+        const QString zoom = window.findChild<QLabel *>(QStringLiteral("ZoomCaption"))->text();
+        QTest::mouseClick(zoomUp, Qt::LeftButton);
+        QVERIFY(!help->InMouseHelp());
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("ZoomCaption"))->text(), zoom); // explained, not pressed
+        QWidget *popup = help->Popup();
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->x(), qMax(0, zoomUp->mapToGlobal(QPoint(0, 0)).x() - (popup->width() - 6) / 2));
+        QCOMPARE(popup->y(), zoomUp->mapToGlobal(QPoint(0, 0)).y() + 8);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!help->Popup());
+
+        // A text with a help topic has the line that leads there; F1 opens it.
+        QTest::mouseClick(mouseHelp, Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("PrintNow")), Qt::LeftButton);
+        QVERIFY(help->Popup());
+        QTest::keyClick(help->Popup(), Qt::Key_F1);
+        QCOMPARE(Shown(), QStringLiteral("qrc:/help/print.html"));
+
+        // Escape leaves the mode without explaining anything.
+        QTest::mouseClick(mouseHelp, Qt::LeftButton);
+        QVERIFY(help->InMouseHelp());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!help->InMouseHelp());
+    }
+
+    void aPopupNearTheScreensEdgeIsPulledIn()
+    {
+        QWidget form;
+        form.setGeometry(0, 0, 100, 100);
+        auto *edge = new QPushButton(QStringLiteral("edge"), &form);
+        edge->setObjectName(QStringLiteral("Edge"));
+        TODSHelp help(&form);
+        help.HelpText()->Entries = {{QStringLiteral("Edge"), TODSHelpText::TRecord{0, QStringLiteral("At the edge of the screen."), 1, 0}}};
+        const QRect screen = form.screen()->geometry();
+        form.move(screen.right() - 60, 50);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(help.ShowHelpFor(edge));
+        QCOMPARE(help.Popup()->geometry().right(), screen.right() - 10);
+        const int withoutTopic = help.Popup()->height();
+        help.Popup()->close();
+        help.HelpText()->Entries[0].record->context = hcMainWindow;
+        QVERIFY(help.ShowHelpFor(edge));
+        QVERIFY(help.Popup()->height() > withoutTopic); // room for the line that leads to the topic
+        help.Popup()->close();
+        // A control without a text, whose parents have none either, explains nothing.
+        help.HelpText()->Entries.clear();
+        QSignalSpy done(&help, &TODSHelp::HelpDone);
+        QVERIFY(!help.ShowHelpFor(edge));
+        QCOMPARE(done.count(), 1);
     }
 
     void theMainWindowsHelpItemsWork()
