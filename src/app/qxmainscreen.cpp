@@ -107,6 +107,7 @@ TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     // The label and its objects keep their own menus; the rest of the window explains itself.
     LabelPanel->setProperty("ownContextMenu", true);
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     ODSHelp1 = AttachWhatsThis(this, QStringLiteral("TQXMainScreen"), findChild<QPushButton *>(QStringLiteral("MouseHelpButton")));
 
     // Keys reach the window before the control that has the focus; hints can be switched off.

@@ -5,6 +5,8 @@
 #include "platform/helptopic.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QPushButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFile>
@@ -311,4 +313,17 @@ TODSHelp *AttachWhatsThis(QWidget *form, const QString &formClass, QWidget *mous
     if (auto *button = qobject_cast<QAbstractButton *>(mouseHelpButton))
         QObject::connect(button, &QAbstractButton::clicked, help, &TODSHelp::StartMouseHelp);
     return help;
+}
+
+TODSHelp *AttachWhatsThis(QWidget *form, const QString &formClass, QBoxLayout *buttonRow)
+{
+    if (!QFile::exists(QStringLiteral(":/whatsthis/") + formClass + QStringLiteral(".dat"))) return nullptr;
+    auto *button = new QPushButton(form);
+    button->setObjectName(QStringLiteral("MouseHelpButton"));
+    button->setText(QStringLiteral("?"));
+    button->setToolTip(QStringLiteral("What's this?"));
+    button->setAutoDefault(false);
+    button->setFixedWidth(button->sizeHint().height() + 8);
+    buttonRow->addWidget(button);
+    return AttachWhatsThis(form, formClass, button);
 }

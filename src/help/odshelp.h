@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+
+class QBoxLayout;
 #include <optional>
 
 // The what's-this texts of one form: the names of its controls, each with an optional record of
@@ -102,3 +104,6 @@ private:
 // Gives a form its what's-this help from the program's resources (":/whatsthis/<formClass>.dat"),
 // a "What's this?" item on its controls' menus, and makes its mouse-help button start the mode.
 TODSHelp *AttachWhatsThis(QWidget *form, const QString &formClass, QWidget *mouseHelpButton = nullptr);
+// The same for a dialog whose texts are among the resources, adding its "What's this?" button
+// to the row of buttons; nothing for a dialog that has no texts.
+TODSHelp *AttachWhatsThis(QWidget *form, const QString &formClass, QBoxLayout *buttonRow);

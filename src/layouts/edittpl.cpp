@@ -1,6 +1,7 @@
 #include "layouts/edittpl.h"
 
 #include "layouts/labellayout.h"
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "platform/messages.h"
@@ -66,7 +67,9 @@ TUserEditLabelLayout::TUserEditLabelLayout(QWidget *parent) : QDialog(parent)
     auto *column = new QVBoxLayout(this);
     auto *units = new QHBoxLayout;
     Inchesbutton = new QRadioButton(QStringLiteral("Use &Inches"), this);
+    Inchesbutton->setObjectName(QStringLiteral("Inchesbutton"));
     MMButton = new QRadioButton(QStringLiteral("Use &Millimeters"), this);
+    MMButton->setObjectName(QStringLiteral("MMButton"));
     Inchesbutton->setChecked(true);
     units->addWidget(Inchesbutton);
     units->addWidget(MMButton);
@@ -78,12 +81,15 @@ TUserEditLabelLayout::TUserEditLabelLayout(QWidget *parent) : QDialog(parent)
     eHorizPitch = NumericEdit(this, "eHorizPitch");
     eVertPitch = NumericEdit(this, "eVertPitch");
     enbracross = new QSpinBox(this);
+    enbracross->setObjectName(QStringLiteral("enbracross"));
     enbracross->setRange(1, 10);
     enbrdown = new QSpinBox(this);
+    enbrdown->setObjectName(QStringLiteral("enbrdown"));
     enbrdown->setRange(1, 30);
     eleftmarg = NumericEdit(this, "eleftmarg");
     etopmarg = NumericEdit(this, "etopmarg");
     epapersize = new QComboBox(this);
+    epapersize->setObjectName(QStringLiteral("epapersize"));
     for (const TPaperEntry &paper : kPapers) epapersize->addItem(QString::fromUtf8(paper.caption));
     esheetwidth = NumericEdit(this, "esheetwidth");
     esheetdepth = NumericEdit(this, "esheetdepth");
@@ -92,6 +98,7 @@ TUserEditLabelLayout::TUserEditLabelLayout(QWidget *parent) : QDialog(parent)
         sheet->setFocusPolicy(Qt::NoFocus);
     }
     eLabelShape = new QComboBox(this);
+    eLabelShape->setObjectName(QStringLiteral("eLabelShape"));
     for (const TLabelShapeCode &shape : LabelShapeCodes()) eLabelShape->addItem(shape.editorEntry);
     form->addRow(QStringLiteral("Label Width"), elblwidth);
     form->addRow(QStringLiteral("Label Height"), elblHeight);
@@ -108,6 +115,8 @@ TUserEditLabelLayout::TUserEditLabelLayout(QWidget *parent) : QDialog(parent)
     column->addLayout(form);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcUserLayout);
+
+    AttachWhatsThis(this, QStringLiteral("TUserEditLabelLayout"), buttons.row);
     OKButton = buttons.ok;
     Cancelbutton = buttons.cancel;
 

@@ -1,6 +1,7 @@
 #include "layouts/loadtpl.h"
 
 #include "layouts/templatefile.h"
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "platform/messages.h"
@@ -70,6 +71,7 @@ TSelectTemplate::TSelectTemplate(QWidget *parent) : QDialog(parent)
     auto *filters = new QHBoxLayout;
     auto group = [this, filters](const QString &title, const QStringList &entries, int columns) {
         auto *box = new QGroupBox(title, this);
+        box->setObjectName(QString(title).remove(u' ') + QStringLiteral("Group"));
         auto *grid = new QGridLayout(box);
         filters->addWidget(box);
         return RadioGroup(box, grid, entries, columns);
@@ -93,6 +95,7 @@ TSelectTemplate::TSelectTemplate(QWidget *parent) : QDialog(parent)
     auto *description = new QGroupBox(QStringLiteral("Description"), this);
     auto *descriptionLayout = new QVBoxLayout(description);
     LabelDesc = new QPlainTextEdit(description);
+    LabelDesc->setObjectName(QStringLiteral("LabelDesc"));
     LabelDesc->setReadOnly(true);
     LabelDesc->setFrameShape(QFrame::NoFrame);
     QPalette dialogColour = LabelDesc->palette();
@@ -103,6 +106,8 @@ TSelectTemplate::TSelectTemplate(QWidget *parent) : QDialog(parent)
     column->addLayout(body, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcTemplates);
+
+    AttachWhatsThis(this, QStringLiteral("TSelectTemplate"), buttons.row);
     OKButton = buttons.ok;
     Cancelbutton = buttons.cancel;
     resize(560, 420);

@@ -1,6 +1,7 @@
 #include "objects/zbimageb.h"
 
 #include "objects/picturefiles.h"
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "platform/dialogrunner.h"
@@ -75,6 +76,8 @@ TZBrushImageBrowser::TZBrushImageBrowser(QWidget *example, std::function<void(co
     row->addWidget(ExampleBox, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcTextures);
+
+    AttachWhatsThis(this, QStringLiteral("TZBrushImageBrowser"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "objects/zf3d.h"
 
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "objects/zplabel.h"
@@ -67,6 +68,8 @@ TZFont3DEffects::TZFont3DEffects(TZBaseLabel *label, QWidget *parent) : QDialog(
     column->addLayout(row);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hc3DEffects);
+
+    AttachWhatsThis(this, QStringLiteral("TZFont3DEffects"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
 

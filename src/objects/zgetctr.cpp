@@ -1,5 +1,6 @@
 #include "objects/zgetctr.h"
 
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 
@@ -43,6 +44,7 @@ TGetCounter::TGetCounter(QWidget *parent) : QDialog(parent)
     form->addRow(zerosLabel, zeros);
     column->addLayout(form);
     const TDialogButtons buttons = AddDialogButtons(this, column, hcCounter);
+    AttachWhatsThis(this, QStringLiteral("TGetCounter"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

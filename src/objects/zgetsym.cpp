@@ -3,6 +3,7 @@
 #include "objects/symbolfonts.h"
 #include "platform/codepage.h"
 #include "platform/commondialogs.h"
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 
@@ -113,6 +114,7 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent)
     }
     column->addWidget(SymbolList, 1);
     const TDialogButtons buttons = AddDialogButtons(this, column, hcSymbol);
+    AttachWhatsThis(this, QStringLiteral("TGetSymbol"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

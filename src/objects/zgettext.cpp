@@ -1,5 +1,6 @@
 #include "objects/zgettext.h"
 
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 
@@ -20,6 +21,7 @@ TGetLabelText::TGetLabelText(QWidget *parent) : QDialog(parent)
     column->addWidget(LabelText);
     column->addStretch(1);
     const TDialogButtons buttons = AddDialogButtons(this, column, hcTextEntry);
+    AttachWhatsThis(this, QStringLiteral("TGetLabelText"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "objects/zimageb.h"
 
 #include "objects/picturefiles.h"
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "platform/messages.h"
@@ -41,6 +42,7 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
 
     auto *right = new QVBoxLayout;
     PreviewBox = new QScrollArea(this);
+    PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
     Image1 = new QLabel;
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
@@ -61,6 +63,8 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
     row->addLayout(right, 3);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcClipArt);
+
+    AttachWhatsThis(this, QStringLiteral("TZImageBrowser"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

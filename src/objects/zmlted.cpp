@@ -1,5 +1,6 @@
 #include "objects/zmlted.h"
 
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 
@@ -24,6 +25,7 @@ TMultiLineTextEditor::TMultiLineTextEditor(QWidget *parent) : QDialog(parent)
         Memo->moveCursor(QTextCursor::End);
     });
     const TDialogButtons buttons = AddDialogButtons(this, column, hcMultiLineText);
+    AttachWhatsThis(this, QStringLiteral("TMultiLineTextEditor"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

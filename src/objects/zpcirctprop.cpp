@@ -4,6 +4,7 @@
 #include "objects/zpcirct.h"
 #include "platform/colorcombo.h"
 #include "platform/commondialogs.h"
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "platform/numeric.h"
@@ -89,6 +90,8 @@ TRoruveVezeProperties::TRoruveVezeProperties(const TZPRoruveVeze &object, QWidge
     row->addWidget(sampleGroup, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcCircleText);
+
+    AttachWhatsThis(this, QStringLiteral("TRoruveVezeProperties"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, [this] { AcceptUnlessEmpty(this, CaptionText); });

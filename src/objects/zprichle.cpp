@@ -2,6 +2,7 @@
 
 #include "platform/canvasobjects.h"
 #include "platform/colorcombo.h"
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "richtext/richtextengine.h"
@@ -129,6 +130,8 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget *parent) : QDialog(parent)
     column->addWidget(desk, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcRichText);
+
+    AttachWhatsThis(this, QStringLiteral("TRichTextLabelEditor"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

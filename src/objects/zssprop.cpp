@@ -4,6 +4,7 @@
 #include "objects/zbimageb.h"
 #include "objects/zsshape.h"
 #include "platform/colorcombo.h"
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 
@@ -86,6 +87,8 @@ TRuzerUvevoProperties::TRuzerUvevoProperties(const TRuzerUvevo &object, QWidget 
     row->addWidget(sampleGroup, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcShapeProperties);
+
+    AttachWhatsThis(this, QStringLiteral("TRuzerUvevoProperties"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/colorcombo.h"
 #include "platform/commondialogs.h"
+#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "platform/dialogrunner.h"
@@ -91,6 +92,8 @@ TRivadErurProperties::TRivadErurProperties(const TZRivadErur &object, QWidget *p
     row->addWidget(sampleGroup, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcDisplayText);
+
+    AttachWhatsThis(this, QStringLiteral("TRivadErurProperties"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
     connect(OkButton, &QPushButton::clicked, this, [this] { AcceptUnlessEmpty(this, CaptionText); });

@@ -24,5 +24,5 @@ TDialogButtons AddDialogButtons(QDialog *dialog, QBoxLayout *column, int helpCon
     row->addWidget(help);
     column->addLayout(row);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    return {ok, cancel, help};
+    return {ok, cancel, help, row};
 }

@@ -2,6 +2,7 @@
 
 class QBoxLayout;
 class QDialog;
+class QHBoxLayout;
 class QPushButton;
 
 // The "Ok", "Cancel" and "Help" row at the foot of the object dialogs. Cancel rejects the
@@ -11,5 +12,6 @@ struct TDialogButtons
     QPushButton *ok;
     QPushButton *cancel;
     QPushButton *help;
+    QHBoxLayout *row; // where a dialog adds buttons of its own
 };
 TDialogButtons AddDialogButtons(QDialog *dialog, QBoxLayout *column, int helpContext);

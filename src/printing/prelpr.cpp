@@ -1,5 +1,6 @@
 #include "printing/prelpr.h"
 
+#include "help/odshelp.h"
 #include "platform/helptopic.h"
 
 #include "design/zqxpanel32.h"
@@ -107,16 +108,20 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const TFineTuning 
     auto *column = new QVBoxLayout(this);
     column->addWidget(new QLabel(QStringLiteral(" Select Labels To Print"), this));
     PaintBox1 = new TSheetPicture(layout_, Selected, this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     column->addWidget(PaintBox1, 0, Qt::AlignHCenter);
     auto *choice = new QHBoxLayout;
     SelectAll = new QPushButton(QStringLiteral("&All"), this);
+    SelectAll->setObjectName(QStringLiteral("SelectAll"));
     Selectnone = new QPushButton(QStringLiteral("&None"), this);
+    Selectnone->setObjectName(QStringLiteral("Selectnone"));
     choice->addWidget(SelectAll);
     choice->addWidget(Selectnone);
     column->addLayout(choice);
 
     auto *grid = new QGridLayout;
     PrinterCombo = new QComboBox(this);
+    PrinterCombo->setObjectName(QStringLiteral("PrinterCombo"));
     const TPrinterList printers = InstalledPrinters();
     PrinterCombo->addItems(printers.names);
     PrinterCombo->setCurrentIndex(qMax(0, printers.names.indexOf(SelectedPrinter())));
@@ -126,24 +131,31 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const TFineTuning 
     grid->addWidget(printerLabel, 0, 0);
     grid->addWidget(PrinterCombo, 0, 1);
     sNumberOfPagesToPrint = new QSpinBox(this);
+    sNumberOfPagesToPrint->setObjectName(QStringLiteral("sNumberOfPagesToPrint"));
     sNumberOfPagesToPrint->setRange(1, 9999);
     auto *sheetsLabel = new QLabel(QStringLiteral("# of &Pages to print"), this);
     sheetsLabel->setBuddy(sNumberOfPagesToPrint);
     grid->addWidget(sheetsLabel, 1, 0);
     grid->addWidget(sNumberOfPagesToPrint, 1, 1);
     LabelsPerPageCaption = new QLabel(QStringLiteral("(%1 labels per page)").arg(Selected.size()), this);
+    LabelsPerPageCaption->setObjectName(QStringLiteral("LabelsPerPageCaption"));
     grid->addWidget(LabelsPerPageCaption, 2, 1);
     column->addLayout(grid);
 
     auto *buttons = new QHBoxLayout;
     PrintNow = new QPushButton(QStringLiteral("&Print"), this);
+    PrintNow->setObjectName(QStringLiteral("PrintNow"));
     Previewbutton = new QPushButton(QStringLiteral("Pre&view"), this);
+    Previewbutton->setObjectName(QStringLiteral("Previewbutton"));
     PrinterSetupButton = new QPushButton(QStringLiteral("&Setup"), this);
+    PrinterSetupButton->setObjectName(QStringLiteral("PrinterSetupButton"));
     OKButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
     auto *help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("Helpbutton"));
     ConnectHelp(help, this, hcPrintPreparation);
     for (QPushButton *b : {PrintNow, Previewbutton, PrinterSetupButton, OKButton, help}) buttons->addWidget(b);
+    AttachWhatsThis(this, QStringLiteral("TLabelPrintPrep"), buttons);
     column->addLayout(buttons);
 
     connect(SelectAll, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "printing/printft.h"
 
+#include "help/odshelp.h"
 #include "platform/helptopic.h"
 
 #include <QGroupBox>
@@ -35,6 +36,7 @@ TPrintFineTune::TPrintFineTune(const QList<int> &values, QWidget *parent) : QDia
     auto *column = new QVBoxLayout(this);
     for (int i = 0; i < 4; ++i) {
         auto *box = new QGroupBox(QString::fromLatin1(kPanels[i].title), this);
+        box->setObjectName(QString::fromLatin1(kPanels[i].valueName) + QStringLiteral("Panel"));
         auto *row = new QHBoxLayout(box);
         auto *explanation = new QLabel(QString::fromLatin1(kPanels[i].explanation), box);
         explanation->setWordWrap(true);
@@ -67,14 +69,18 @@ TPrintFineTune::TPrintFineTune(const QList<int> &values, QWidget *parent) : QDia
     }
     auto *buttons = new QHBoxLayout;
     OKButton = new QPushButton(QStringLiteral("Ok"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     DefaultButton = new QPushButton(QStringLiteral("Default"), this);
+    DefaultButton->setObjectName(QStringLiteral("DefaultButton"));
     auto *help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("Helpbutton"));
     ConnectHelp(help, this, hcFineTuning);
     buttons->addStretch(1);
     for (QPushButton *b : {OKButton, CancelButton, DefaultButton, help}) buttons->addWidget(b);
+    AttachWhatsThis(this, QStringLiteral("TPrintFineTune"), buttons);
     column->addLayout(buttons);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -11,9 +11,32 @@
 #include "platform/helptopic.h"
 #include "platform/messages.h"
 #include "platform/programfolder.h"
+#include "layouts/edittpl.h"
+#include "layouts/labellayout.h"
+#include "layouts/loadtpl.h"
+#include "objects/objectkinds.h"
+#include "objects/zbimageb.h"
+#include "objects/zf3d.h"
+#include "objects/zgetctr.h"
+#include "objects/zgetsym.h"
+#include "objects/zimageb.h"
+#include "objects/zmlted.h"
+#include "objects/zpcirct.h"
+#include "objects/zpcirctprop.h"
+#include "objects/zplabel.h"
+#include "objects/zprichle.h"
+#include "objects/zsshape.h"
+#include "objects/zssprop.h"
+#include "objects/zsstext.h"
+#include "objects/zstprop.h"
+#include "printing/prelpr.h"
 #include "printing/printft.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QLabel>
@@ -37,6 +60,26 @@ public:
 public slots:
     void Open(const QUrl &url) { opened << url; }
 };
+
+// The controls a user can touch on a form that no what's-this text explains (the control's own
+// or that of a parent), as "class name".
+QStringList Unexplained(QWidget &form)
+{
+    auto *help = form.findChild<TODSHelp *>(QStringLiteral("ODSHelp1"));
+    if (!help) return {QStringLiteral("no help at all")};
+    QStringList missing;
+    for (QWidget *control : form.findChildren<QWidget *>()) {
+        const bool touchable = qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control) ||
+                               qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QLineEdit *>(control) ||
+                               qobject_cast<QAbstractItemView *>(control) || qobject_cast<QAbstractSlider *>(control);
+        if (!touchable || control->window() != &form) continue;
+        bool explained = false;
+        for (QWidget *w = control; w && w != &form && !explained; w = w->parentWidget())
+            explained = help->HelpText()->Find(w->objectName()).has_value();
+        if (!explained) missing << QString::fromLatin1(control->metaObject()->className()) + u' ' + control->objectName();
+    }
+    return missing;
+}
 
 class TestHelp : public QObject
 {
@@ -264,6 +307,53 @@ private slots:
         QVERIFY(help->InMouseHelp());
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!help->InMouseHelp());
+    }
+
+    void everyControlOfEveryFormIsExplained()
+    {
+        RegisterLabelObjectClasses();
+        auto check = [](QWidget &form, const char *name) {
+            const QStringList missing = Unexplained(form);
+            QVERIFY2(missing.isEmpty(), qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + missing.join(u',')));
+            QVERIFY2(form.findChild<QPushButton *>(QStringLiteral("MouseHelpButton")), name);
+        };
+        TQXMainScreen window;
+        check(window, "main window");
+        TGetLabelText text;
+        check(text, "text");
+        TGetCounter counter;
+        check(counter, "counter");
+        TZPLabel label;
+        TZFont3DEffects effects(&label);
+        check(effects, "3D effects");
+        TGetSymbol symbol;
+        check(symbol, "symbol");
+        TMultiLineTextEditor lines;
+        check(lines, "multi-line text");
+        TZImageBrowser pictures;
+        check(pictures, "pictures");
+        auto *example = new TRuzerUvevo;
+        TZBrushImageBrowser textures(example, [](const QImage &) {});
+        check(textures, "textures");
+        TRuzerUvevo shape;
+        TRuzerUvevoProperties shapeProperties(shape);
+        check(shapeProperties, "shape properties");
+        TZRivadErur display;
+        TRivadErurProperties displayProperties(display);
+        check(displayProperties, "display text properties");
+        TZPRoruveVeze circle;
+        TRoruveVezeProperties circleProperties(circle);
+        check(circleProperties, "circle text properties");
+        TRichTextLabelEditor rich;
+        check(rich, "rich text editor");
+        TSelectTemplate templates;
+        check(templates, "templates");
+        TUserEditLabelLayout layout;
+        check(layout, "user layout");
+        TPrintFineTune fineTune({0, 0, 0, 0});
+        check(fineTune, "fine tuning");
+        TLabelPrintPrep print(DefaultLayout(), {});
+        check(print, "print");
     }
 
     void aPopupNearTheScreensEdgeIsPulledIn()

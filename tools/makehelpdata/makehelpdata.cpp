@@ -1,6 +1,6 @@
 // Writes a form's what's-this help in its stored form (one object record of the help component,
-// its texts as "HelpText.Strings" and "HelpText.HelpData") from a source text, with the program's
-// own stream writer. Source lines: "Name = text", "Name @ context = text", or "Name = ->Other" for
+// its texts as "HelpText.Strings" and "HelpText.HelpData") from source texts (the form's own and
+// those its buttons share), with the program's own stream writer. Source lines: "Name = text", "Name @ context = text", or "Name = ->Other" for
 // a control that shares another's text; "#" starts a comment line.
 #include "help/odshelp.h"
 
@@ -12,24 +12,25 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv); // fonts and the stored font need it
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: makehelpdata SOURCE.txt OUT.dat\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: makehelpdata OUT.dat SOURCE.txt...\n");
         return 2;
-    }
-    QFile source(QString::fromLocal8Bit(argv[1]));
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "makehelpdata: cannot read %s\n", argv[1]);
-        return 1;
     }
     QWidget form;
     TODSHelp help(&form);
+    for (int file = 2; file < argc; ++file) {
+    QFile source(QString::fromLocal8Bit(argv[file]));
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "makehelpdata: cannot read %s\n", argv[file]);
+        return 1;
+    }
     int lineNumber = 0;
     for (const QString &line : QString::fromUtf8(source.readAll()).split(u'\n')) {
         ++lineNumber;
         if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0) {
-            std::fprintf(stderr, "%s:%d: expected \"Name = text\"\n", argv[1], lineNumber);
+            std::fprintf(stderr, "%s:%d: expected \"Name = text\"\n", argv[file], lineNumber);
             return 1;
         }
         QString name = line.left(equals).trimmed();
@@ -41,9 +42,10 @@ int main(int argc, char **argv)
         record.text = line.mid(equals + 1).trimmed();
         help.HelpText()->Entries.append({name, record});
     }
-    QSaveFile out(QString::fromLocal8Bit(argv[2]));
+    }
+    QSaveFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly) || out.write(help.StoredForm()) < 0 || !out.commit()) {
-        std::fprintf(stderr, "makehelpdata: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "makehelpdata: cannot write %s\n", argv[1]);
         return 1;
     }
     return 0;
