@@ -1,5 +1,6 @@
 #include "app/configinfo.h"
 
+#include "help/odshelp.h"
 #include "platform/messages.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ TConfigurationInfo::TConfigurationInfo(const QStringList &report, QWidget *paren
     row->addWidget(Button1);
     row->addWidget(Button2);
     column->addLayout(row);
+    AttachWhatsThis(this, QStringLiteral("TConfigurationInfo"), row);
     connect(Button1, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(Memo1->toPlainText());
         ShowInfo(QStringLiteral("Information copied to clipboard"), QStringLiteral("Configuration Information"));

@@ -220,6 +220,7 @@ bool TODSHelp::ShowHelpFor(QWidget *control)
         popup->PlaceBy(control, screen->geometry());
         popup->show();
         popup_ = popup;
+        shownText_ = *found->text;
         return true;
     }
     emit HelpDone();

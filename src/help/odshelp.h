@@ -74,8 +74,9 @@ public:
     // The next left click explains the control under it; Escape leaves the mode.
     void StartMouseHelp();
     bool InMouseHelp() const { return mouseHelp_; }
-    // The popup that shows a text, while it is open.
+    // The popup that shows a text, while it is open, and the text it shows.
     QWidget *Popup() const { return popup_; }
+    QString ShownText() const { return popup_ ? shownText_ : QString(); }
 
     // The form's stored help, as one object record, and read back from one.
     QByteArray StoredForm() const;
@@ -99,6 +100,7 @@ private:
     QString moreText_ = QStringLiteral("Click here or press F1 for more...");
     bool mouseHelp_ = false;
     QPointer<QWidget> popup_;
+    QString shownText_;
 };
 
 // Gives a form its what's-this help from the program's resources (":/whatsthis/<formClass>.dat"),

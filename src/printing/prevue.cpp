@@ -1,5 +1,7 @@
 #include "printing/prevue.h"
 
+#include "help/odshelp.h"
+
 #include "platform/messages.h"
 
 #include "platform/numeric.h"
@@ -27,27 +29,30 @@ TPreviewForm::TPreviewForm(QList<QPicture> pages, QSizeF pageInches, double page
     column->addWidget(FilePreview1, 1);
 
     auto *bar = new QHBoxLayout;
-    auto tool = [this, bar](const QString &text, const QString &hint) {
+    auto tool = [this, bar](const QString &text, const QString &hint, const char *name) {
         auto *button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
         button->setText(text);
         button->setToolTip(hint);
         bar->addWidget(button);
         return button;
     };
-    sbZoomIn = tool(QStringLiteral("+"), QStringLiteral("Zoom in"));
-    sbZoomOut = tool(QStringLiteral("-"), QStringLiteral("Zoom out"));
-    sbZoomPageWidth = tool(QStringLiteral("\u2194"), QStringLiteral("Page width"));
-    sbZoomPage = tool(QStringLiteral("\u25a1"), QStringLiteral("Whole page"));
-    zbZoom100 = tool(QStringLiteral("100%"), QStringLiteral("100 per cent"));
+    sbZoomIn = tool(QStringLiteral("+"), QStringLiteral("Zoom in"), "sbZoomIn");
+    sbZoomOut = tool(QStringLiteral("-"), QStringLiteral("Zoom out"), "sbZoomOut");
+    sbZoomPageWidth = tool(QStringLiteral("\u2194"), QStringLiteral("Page width"), "sbZoomPageWidth");
+    sbZoomPage = tool(QStringLiteral("\u25a1"), QStringLiteral("Whole page"), "sbZoomPage");
+    zbZoom100 = tool(QStringLiteral("100%"), QStringLiteral("100 per cent"), "zbZoom100");
     bar->addSpacing(12);
-    sbFirstPage = tool(QStringLiteral("|<"), QStringLiteral("First page"));
-    sbPrevPage = tool(QStringLiteral("<"), QStringLiteral("Previous page"));
-    sbNextPage = tool(QStringLiteral(">"), QStringLiteral("Next page"));
-    sbLastPAge = tool(QStringLiteral(">|"), QStringLiteral("Last page"));
+    sbFirstPage = tool(QStringLiteral("|<"), QStringLiteral("First page"), "sbFirstPage");
+    sbPrevPage = tool(QStringLiteral("<"), QStringLiteral("Previous page"), "sbPrevPage");
+    sbNextPage = tool(QStringLiteral(">"), QStringLiteral("Next page"), "sbNextPage");
+    sbLastPAge = tool(QStringLiteral(">|"), QStringLiteral("Last page"), "sbLastPAge");
     bar->addStretch(1);
     CloseButton = new QPushButton(QStringLiteral("Ok"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setDefault(true);
     bar->addWidget(CloseButton);
+    AttachWhatsThis(this, QStringLiteral("TPreviewForm"), bar);
     column->addLayout(bar);
 
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);

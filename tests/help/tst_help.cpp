@@ -29,7 +29,9 @@
 #include "objects/zssprop.h"
 #include "objects/zsstext.h"
 #include "objects/zstprop.h"
+#include "app/configinfo.h"
 #include "printing/prelpr.h"
+#include "printing/prevue.h"
 #include "printing/printft.h"
 
 #include <QAbstractItemView>
@@ -47,7 +49,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QPicture>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -354,6 +359,33 @@ private slots:
         check(fineTune, "fine tuning");
         TLabelPrintPrep print(DefaultLayout(), {});
         check(print, "print");
+        TPreviewForm preview({QPicture()}, QSizeF(8.5, 11), 96);
+        check(preview, "preview");
+        TConfigurationInfo info({QStringLiteral("report")});
+        check(info, "configuration information");
+    }
+
+    void aRightClickOffersWhatsThis()
+    {
+        TGetCounter counter;
+        counter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&counter));
+        auto *help = counter.findChild<TODSHelp *>(QStringLiteral("ODSHelp1"));
+        auto *ok = counter.findChild<QPushButton *>(QStringLiteral("OkButton"));
+        QString offered;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) return;
+            offered = menu->actions().value(0)->text();
+            menu->actions().value(0)->trigger();
+            menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), ok->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(ok, &click);
+        QCOMPARE(offered, QStringLiteral("What's this?"));
+        QTRY_VERIFY(help->Popup());
+        QCOMPARE(help->ShownText(), QStringLiteral("Keeps what you set here and closes the window."));
+        help->Popup()->close();
     }
 
     void aPopupNearTheScreensEdgeIsPulledIn()
