@@ -3,7 +3,8 @@
 
 class QLabel;
 
-// "About Tessaly": the program, its version, what it is for, and the libraries it is built on.
+// "About Tessaly": the program, its version, what it is for, its licence and that of the library
+// it is built on, and the way to its help.
 class TAboutBox : public QDialog
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "app/aboutbox.h"
+#include "app/version.h"
 #include "app/qxmainscreen.h"
 #include "app/weblink.h"
 #include "help/asstwisp.h"
@@ -454,6 +455,8 @@ private slots:
         item("About1")->trigger();
         QVERIFY(about.contains(QStringLiteral("Tessaly 3.2e")));
         QVERIFY(about.contains(QStringLiteral("Qt")));
+        QVERIFY(about.contains(QStringLiteral("Lesser General Public License")));
+        QVERIFY(about.contains(QStringLiteral("All rights reserved")));
     }
 };
 
