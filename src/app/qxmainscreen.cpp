@@ -267,18 +267,6 @@ QWidget *TQXMainScreen::BuildButtonBar()
     return bar;
 }
 
-QAction *TQXMainScreen::NotYetAvailable(QAction *action)
-{
-    action->setProperty("notYetAvailable", true);
-    action->setEnabled(false);
-    return action;
-}
-
-void TQXMainScreen::SetCommandEnabled(QAction *action, bool enabled)
-{
-    action->setEnabled(enabled && !action->property("notYetAvailable").toBool());
-}
-
 void TQXMainScreen::BuildMenus()
 {
     auto named = [](QAction *action, const char *name) {
@@ -395,18 +383,18 @@ void TQXMainScreen::SetChangesMade(bool changed)
     ChangesMade = changed;
     CancelButton->setVisible(changed);
     SaveButton->setText(CurrentFileName.isEmpty() ? QStringLiteral("&Save As") : QStringLiteral("&Save"));
-    SetCommandEnabled(mnuSave, !CurrentFileName.isEmpty());
+    mnuSave->setEnabled(!CurrentFileName.isEmpty());
     SaveButton->setVisible(changed);
 }
 
 void TQXMainScreen::SetButtons()
 {
-    SetCommandEnabled(mnuSave, !CurrentFileName.isEmpty());
+    mnuSave->setEnabled(!CurrentFileName.isEmpty());
     setWindowTitle(CurrentFileName.isEmpty() ? kProgramTitle
                                              : kProgramTitle + QStringLiteral(" - ") + QFileInfo(CurrentFileName).fileName());
-    SetCommandEnabled(mnuPrint, PrinterAvailable);
-    SetCommandEnabled(PrinterFineTuning1, PrinterAvailable);
-    SetCommandEnabled(mnuPrintSetup, PrinterAvailable);
+    mnuPrint->setEnabled(PrinterAvailable);
+    PrinterFineTuning1->setEnabled(PrinterAvailable);
+    mnuPrintSetup->setEnabled(PrinterAvailable);
 }
 
 void TQXMainScreen::SetLabelSizeFromInches(const QString &shape, float height, float width)

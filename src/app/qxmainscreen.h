@@ -103,9 +103,6 @@ private:
     QWidget *BuildButtonBar();
     QScrollArea *BuildScrollBox();
     QToolButton *AddToolButton(QWidget *bar, const QString &name, const QString &icon, const QString &hint);
-    // A command whose work a later part of the program brings: shown, but never enabled yet.
-    QAction *NotYetAvailable(QAction *action);
-    void SetCommandEnabled(QAction *action, bool enabled);
     void FitScrollBox();
     bool HandleKeyDown(QKeyEvent *event);
     bool HandleKeyUp(QKeyEvent *event);

@@ -1,10 +1,13 @@
 #include "printing/printlbl.h"
 
+#include "help/odshelp.h"
+
 #include "design/zqxpanel32.h"
 #include "platform/messages.h"
 #include "printing/reportprinter.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -17,11 +20,18 @@ TLabelPrinter::TLabelPrinter(TReportPrinter &report, TZBasePanel &panel, TSheetJ
     setWindowTitle(job_.preview ? QStringLiteral("Preview Status") : QStringLiteral("Print Status "));
     auto *column = new QVBoxLayout(this);
     RStatusLabel = new QLabel(this);
+    RStatusLabel->setObjectName(QStringLiteral("RStatusLabel"));
     RStatusLabel->setAlignment(Qt::AlignCenter);
     RStatusLabel->setMinimumSize(280, 80);
     column->addWidget(RStatusLabel);
     CancelButton = new QPushButton(job_.preview ? QStringLiteral("Stop") : QStringLiteral("Cancel"), this);
-    column->addWidget(CancelButton, 0, Qt::AlignHCenter);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(CancelButton);
+    column->addLayout(row);
+    AttachWhatsThis(this, QStringLiteral("TLabelPrinter"), row);
+    row->addStretch(1);
     connect(CancelButton, &QPushButton::clicked, this, &TLabelPrinter::CancelButtonClick);
 }
 
