@@ -59,3 +59,15 @@ inline QImage PageAt96Dpi(const QString &pdf)
     raster.waitForFinished(60000);
     return QImage(stem + QStringLiteral(".png"));
 }
+
+// A region (in dots) of the first page of a PDF rastered at the given resolution.
+inline QImage PageRegion(const QString &pdf, int dpi, const QRect &dots)
+{
+    const QString stem = pdf + QStringLiteral("-region%1").arg(dpi);
+    CommandOutput(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"), QString::number(dots.x()),
+                   QStringLiteral("-y"), QString::number(dots.y()), QStringLiteral("-W"), QString::number(dots.width()),
+                   QStringLiteral("-H"), QString::number(dots.height()), QStringLiteral("-singlefile"),
+                   QStringLiteral("-png"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}

@@ -53,18 +53,6 @@ bool Near(QRgb a, QRgb b, int tolerance = 24)
            qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-// A region of the first page of a PDF rastered at the given resolution.
-QImage PageRegion(const QString &pdf, int dpi, const QRect &dots)
-{
-    const QString stem = pdf + QStringLiteral("-%1").arg(dpi);
-    CommandOutput(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"), QString::number(dots.x()),
-                   QStringLiteral("-y"), QString::number(dots.y()), QStringLiteral("-W"), QString::number(dots.width()),
-                   QStringLiteral("-H"), QString::number(dots.height()), QStringLiteral("-singlefile"),
-                   QStringLiteral("-png"), pdf, stem});
-    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
 // The bounding box of the pixels of one colour.
 QRect Extent(const QImage &image, QRgb color)
 {

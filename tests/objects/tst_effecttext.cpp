@@ -59,13 +59,7 @@ QImage PrintedObject(const QString &pdf, const QRect &object)
 {
     const QRect dots(qRound((0.188 + object.x() / 96.0) * 300), qRound((0.5 + object.y() / 96.0) * 300),
                      qRound(object.width() / 96.0 * 300), qRound(object.height() / 96.0 * 300));
-    const QString stem = pdf + QStringLiteral("-object");
-    CommandOutput(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-x"), QString::number(dots.x()),
-                   QStringLiteral("-y"), QString::number(dots.y()), QStringLiteral("-W"), QString::number(dots.width()),
-                   QStringLiteral("-H"), QString::number(dots.height()), QStringLiteral("-singlefile"),
-                   QStringLiteral("-png"), pdf, stem});
-    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    return PageRegion(pdf, 300, dots);
 }
 
 int CountColour(const QImage &image, QRgb colour)
