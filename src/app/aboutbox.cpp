@@ -1,6 +1,7 @@
 #include "app/aboutbox.h"
 
 #include "app/version.h"
+#include "help/odshelp.h"
 #include "platform/helptopic.h"
 
 #include <QDialogButtonBox>
@@ -36,11 +37,15 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     row->addWidget(Text, 1);
     column->addLayout(row);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setObjectName(QStringLiteral("ButtonBox"));
     QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("Helpbutton"));
     ConnectHelp(help, this, hcContents);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    column->addWidget(buttons);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(buttons, 1);
+    AttachWhatsThis(this, QStringLiteral("TAboutBox"), buttonRow);
+    column->addLayout(buttonRow);
     Text->setMinimumWidth(360);
     Text->setMinimumHeight(Text->heightForWidth(360)); // the wrapped text whole
     resize(sizeHint());

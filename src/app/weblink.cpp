@@ -1,9 +1,11 @@
 #include "app/weblink.h"
 
+#include "help/odshelp.h"
 #include "platform/messages.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,6 +27,10 @@ TWebLink::TWebLink(const QString &caption, const QString &address, QWidget *pare
     connect(Link, &QLabel::linkActivated, this, [](const QString &url) { OpenInBrowser(url); });
     column->addWidget(Link);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setObjectName(QStringLiteral("ButtonBox"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    column->addWidget(buttons);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(buttons, 1);
+    AttachWhatsThis(this, QStringLiteral("TWebLink"), buttonRow);
+    column->addLayout(buttonRow);
 }

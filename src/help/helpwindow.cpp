@@ -1,5 +1,6 @@
 #include "help/helpwindow.h"
 
+#include "help/odshelp.h"
 #include "platform/helptopic.h"
 
 #include <QDesktopServices>
@@ -75,6 +76,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     SearchText->setPlaceholderText(QStringLiteral("Search the help"));
     SearchText->setClearButtonEnabled(true);
     bar->addWidget(SearchText);
+    AttachWhatsThis(this, QStringLiteral("THelpWindow"), bar);
     column->addLayout(bar);
 
     auto *split = new QSplitter(this);

@@ -364,6 +364,11 @@ private slots:
         check(preview, "preview");
         TConfigurationInfo info({QStringLiteral("report")});
         check(info, "configuration information");
+        TAboutBox about;
+        check(about, "about");
+        TWebLink link(QStringLiteral("Page"), QStringLiteral("https://example.org/"));
+        check(link, "web link");
+        check(*THelpWindow::Instance(), "help window");
     }
 
     void aRightClickOffersWhatsThis()
