@@ -181,6 +181,20 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
     DoDrawArt();
 }
 
+void TQXMainScreen::OpenRequestedFile(const QString &path)
+{
+    if (!CheckSaveNeeded()) return;
+    if (!QFileInfo(path).isFile()) {
+        ShowInfo(QStringLiteral("Unable to open ") + path);
+        return;
+    }
+    if (!HasLabelFileExtension(path)) {
+        ShowInfo(QStringLiteral("Must be a QX (Tessaly) file"));
+        return;
+    }
+    OpenLabelFile(path);
+}
+
 void TQXMainScreen::OpenRecentFile(const QString &path)
 {
     // The entry stays when the user stops at "Save changes?"; an open puts it back on top.

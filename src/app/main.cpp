@@ -5,6 +5,8 @@
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 
+#include <QFileInfo>
+
 
 int main(int argc, char *argv[])
 {
@@ -14,16 +16,21 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(kProgramTitle);
     QApplication::setApplicationVersion(kProgramVersion);
 
-    // A second start brings the running copy to the front and ends.
+    // "tessaly FILE.qx" opens that file; a second start hands it to the running copy, brings
+    // that copy to the front and ends.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString fileToOpen = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
     TJustOne guard(TJustOne::DefaultName());
-    if (!guard.Acquire()) return 0;
+    if (!guard.Acquire(fileToOpen)) return 0;
 
     MigrateOldPreferences(WritableFolder());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TQXMainScreen mainScreen;
     QObject::connect(&guard, &TJustOne::ActivationRequested, &mainScreen, [&mainScreen] { BringToFront(&mainScreen); });
+    QObject::connect(&guard, &TJustOne::OpenRequested, &mainScreen, &TQXMainScreen::OpenRequestedFile, Qt::QueuedConnection);
     QApplication::restoreOverrideCursor();
     mainScreen.FormActivate();
+    if (!fileToOpen.isEmpty()) mainScreen.OpenRequestedFile(fileToOpen);
     return app.exec();
 }

@@ -59,6 +59,9 @@ public:
     bool CheckSaveNeeded();
     bool SaveLabelFile(const QString &path);
     void OpenLabelFile(const QString &path);
+    // A file handed over from the command line or a second start: opened as File > Open would,
+    // after "Save changes?".
+    void OpenRequestedFile(const QString &path);
     void mnuSaveClick();
     bool mnuSaveAsClick();
     void SaveButtonClick();

@@ -249,7 +249,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtMessages);
     QApplication app(argc, argv);
-    const QString catalogue = ProgramFolder() + QStringLiteral("QXTPL.dat");
+    const QString catalogue = DataFolder() + QStringLiteral("QXTPL.dat");
     TPreferences preferences; // the fine-tuning offsets of the program's own preferences
     const QString iniPath = PreferencesPath();
     preferences.Load(TProfileFile(iniPath));

@@ -131,7 +131,7 @@ void TSelectTemplate::showEvent(QShowEvent *event)
 
 void TSelectTemplate::FillArray()
 {
-    const TTemplateFile file = ReadTemplateFile(ProgramFolder() + QStringLiteral("QXTPL.dat"));
+    const TTemplateFile file = ReadTemplateFile(DataFolder() + QStringLiteral("QXTPL.dat"));
     templates_ = file.templates;
     if (!file.error.isEmpty())
         ShowInfo(QStringLiteral("The template catalogue QXTPL.dat is damaged (%1); %2 templates could be read.")

@@ -30,7 +30,7 @@ QStringList TexturePatterns()
 QString TextureFolder()
 {
     for (const QString &name : {QStringLiteral("bmbrush"), QStringLiteral("Textures")}) {
-        const QString folder = ProgramFolder() + name;
+        const QString folder = DataFolder() + name;
         if (QFileInfo(folder).isDir()) return folder;
     }
     return ProgramFolder();

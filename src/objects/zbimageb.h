@@ -36,8 +36,8 @@ private:
     QImage texture_;
 };
 
-// The textures beside the program: its "bmbrush" folder, else its "Textures" folder, else the
-// program folder itself.
+// The textures that come with the program: the data folder's "bmbrush" folder, else its
+// "Textures" folder, else the program folder itself.
 QString TextureFolder();
 
 // A texture file as a bitmap (drawings and icons are drawn onto one); null when it cannot be read.

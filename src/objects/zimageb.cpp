@@ -21,7 +21,7 @@
 namespace {
 QString StockArtFolder()
 {
-    return ProgramFolder() + QStringLiteral("stockart");
+    return DataFolder() + QStringLiteral("stockart");
 }
 } // namespace
 

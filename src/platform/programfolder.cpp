@@ -32,10 +32,27 @@ QString ProgramFolder()
     return WithSeparator(QCoreApplication::applicationDirPath());
 }
 
-QString WritableFolder()
+namespace {
+// A program folder of its own (a build, or a copied program folder): it holds the catalogue.
+bool OwnProgramFolder()
+{
+    return !Override().isEmpty() || QFileInfo::exists(ProgramFolder() + QStringLiteral("QXTPL.dat"));
+}
+} // namespace
+
+QString DataFolder()
 {
     const QString program = ProgramFolder();
-    if (QFileInfo(program).isWritable()) return program;
+    if (OwnProgramFolder()) return program;
+    const QString installed = WithSeparator(QDir::cleanPath(program + QStringLiteral("../share/tessaly")));
+    return QFileInfo(installed).isDir() ? installed : program;
+}
+
+QString WritableFolder()
+{
+    // An installed program shares its folder (bin/) with others: its files go to the user's own.
+    const QString program = ProgramFolder();
+    if (OwnProgramFolder() && QFileInfo(program).isWritable()) return program;
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(user);
     return WithSeparator(user);

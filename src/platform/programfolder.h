@@ -4,8 +4,14 @@
 // The folder of the executable, always ending in a separator. Read-only data lives here.
 QString ProgramFolder();
 
+// Where the read-only data lies (the template catalogue, stock art, textures): the program
+// folder when it holds the catalogue (a build, or a copied program folder), else the installed
+// data folder beside the installed program (<prefix>/share/tessaly/ for <prefix>/bin/).
+QString DataFolder();
+
 // Where the program writes its files (preferences, temporary and clipboard files, new labels):
-// the program folder when it can be written, else the per-user data folder.
+// a program folder of its own when it can be written, else (read-only, or an installed program's
+// shared bin/) the per-user data folder.
 QString WritableFolder();
 
 // The preferences file, QX.INI in the writable folder.

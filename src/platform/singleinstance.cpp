@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 namespace {
-const QByteArray kRaiseRequest = "raise\n";
+// One request a line: "raise", or "open " and the file's path in base64 (paths may hold any
+// character, line breaks included).
+const QByteArray kRaiseRequest = "raise";
+const QByteArray kOpenRequest = "open ";
 constexpr int kTimeoutMs = 2000;
 }
 
@@ -22,13 +25,14 @@ QString TJustOne::DefaultName()
     return exe + u'-' + QString::number(getuid());
 }
 
-bool TJustOne::Acquire()
+bool TJustOne::Acquire(const QString &fileToOpen)
 {
     {
         QLocalSocket probe;
         probe.connectToServer(name_);
         if (probe.waitForConnected(kTimeoutMs)) {
-            probe.write(kRaiseRequest);
+            probe.write(fileToOpen.isEmpty() ? kRaiseRequest + '\n'
+                                             : kOpenRequest + fileToOpen.toUtf8().toBase64() + '\n');
             probe.waitForBytesWritten(kTimeoutMs);
             probe.disconnectFromServer();
             return false;
@@ -49,7 +53,15 @@ void TJustOne::OnNewConnection()
     while (QLocalSocket *socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains(kRaiseRequest.trimmed())) emit ActivationRequested();
+            while (socket->canReadLine()) {
+                const QByteArray line = socket->readLine().trimmed();
+                if (line == kRaiseRequest) {
+                    emit ActivationRequested();
+                } else if (line.startsWith(kOpenRequest)) {
+                    emit ActivationRequested();
+                    emit OpenRequested(QString::fromUtf8(QByteArray::fromBase64(line.mid(kOpenRequest.size()))));
+                }
+            }
         });
     }
 }

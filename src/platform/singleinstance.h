@@ -5,7 +5,8 @@
 class QLocalServer;
 
 // Lets only one copy of the program run per user. The first copy listens on a local socket
-// named after the executable; a later copy asks it to come to the front and then ends.
+// named after the executable; a later copy asks it to come to the front, hands it the file it
+// was started with, and then ends.
 class TJustOne : public QObject
 {
     Q_OBJECT
@@ -17,12 +18,13 @@ public:
     static QString DefaultName();
 
     // True when no other copy answered: this copy now holds the guard. False when another copy
-    // is running; it has been asked to come to the front.
-    bool Acquire();
+    // is running; it has been asked to come to the front, and to open the file if one is given.
+    bool Acquire(const QString &fileToOpen = QString());
 
 signals:
-    // Another copy started and asked this one to come to the front.
+    // Another copy started and asked this one to come to the front, or to open a file.
     void ActivationRequested();
+    void OpenRequested(const QString &path);
 
 private:
     void OnNewConnection();

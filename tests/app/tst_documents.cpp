@@ -67,6 +67,30 @@ private slots:
         SetMessageResponder({});
     }
 
+    void aFileHandedOverOpensAfterSaveChanges()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        QVERIFY(window->SaveLabelFile(Path(QStringLiteral("given.qx"))));
+        AddShape(QRect(50, 10, 40, 30));
+        window->SetChangesMade(true);
+        answers << false; // "Save changes?" No
+        window->OpenRequestedFile(Path(QStringLiteral("given.qx")));
+        QVERIFY(messages.contains(QStringLiteral("Save:Save changes?")));
+        QCOMPARE(window->CurrentFileName, Path(QStringLiteral("given.qx")));
+        QCOMPARE(window->LabelPanel->Objects().size(), 1);
+
+        messages.clear();
+        window->OpenRequestedFile(Path(QStringLiteral("missing.qx")));
+        QCOMPARE(messages, QStringList{QStringLiteral("Unable to open ") + Path(QStringLiteral("missing.qx"))});
+        QFile text(Path(QStringLiteral("notes.txt")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.close();
+        messages.clear();
+        window->OpenRequestedFile(Path(QStringLiteral("notes.txt")));
+        QCOMPARE(messages, QStringList{QStringLiteral("Must be a QX (Tessaly) file")});
+        QCOMPARE(window->CurrentFileName, Path(QStringLiteral("given.qx"))); // the design stays
+    }
+
     void saveAsProposesTheFirstFreeNumber()
     {
         QCOMPARE(window->ProposedFileName(), QStringLiteral("QX0001.QX"));

@@ -42,6 +42,24 @@ private slots:
         QVERIFY(!window.isMinimized());
     }
 
+    void aSecondStartHandsItsFileToTheFirst()
+    {
+        TJustOne first(programName());
+        QVERIFY(first.Acquire());
+        QSignalSpy opened(&first, &TJustOne::OpenRequested);
+        const QString file = tmp.filePath(QStringLiteral("odd name\nwith a line break.qx"));
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(TESSALY_EXE), {file});
+        QVERIFY(second.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 15000);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().first().toString(), file);
+    }
+
     void aGuardLeftByACrashedCopyDoesNotBlock()
     {
         const QString name = QStringLiteral("stale-guard-test");
