@@ -69,7 +69,7 @@ QString TQXMainScreen::ProposedFileName() const
 {
     for (int n = 10001; n <= 99999; ++n) {
         const QString name = QStringLiteral("QX%1.QX").arg(QString::number(n).right(4));
-        if (!QFileInfo::exists(WritableFolder() + name)) return name;
+        if (!QFileInfo::exists(LabelFilesFolder() + name)) return name;
     }
     return QStringLiteral("QX0001.QX");
 }
@@ -80,7 +80,7 @@ bool TQXMainScreen::mnuSaveAsClick()
     TFileRequest request;
     request.save = true;
     request.title = QStringLiteral("Save As");
-    request.folder = WritableFolder();
+    request.folder = LabelFilesFolder();
     request.proposedName = CurrentFileName.isEmpty() ? ProposedFileName() : QFileInfo(CurrentFileName).fileName();
     request.filter = kLabelFileFilter;
     request.defaultSuffix = QStringLiteral("QX");
@@ -117,7 +117,7 @@ static std::optional<QString> ChooseLabelFile(const QString &title)
 {
     TFileRequest request;
     request.title = title;
-    request.folder = WritableFolder();
+    request.folder = LabelFilesFolder();
     request.filter = QStringLiteral("Tessaly File (*.qx *.QX)");
     const std::optional<QString> path = ChooseFile(request);
     if (path && !HasLabelFileExtension(*path)) {

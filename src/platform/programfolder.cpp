@@ -58,6 +58,15 @@ QString WritableFolder()
     return WithSeparator(user);
 }
 
+QString LabelFilesFolder()
+{
+    const QString program = ProgramFolder();
+    if (OwnProgramFolder() && QFileInfo(program).isWritable()) return program;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Tessaly");
+    QDir().mkpath(documents);
+    return WithSeparator(documents);
+}
+
 QString PreferencesPath()
 {
     return WritableFolder() + QStringLiteral("QX.INI");

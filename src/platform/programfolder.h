@@ -14,6 +14,10 @@ QString DataFolder();
 // shared bin/) the per-user data folder.
 QString WritableFolder();
 
+// Where label files are saved and opened first: a program folder of its own when it can be
+// written, else the user's documents folder "Tessaly" (made when first asked for).
+QString LabelFilesFolder();
+
 // The preferences file, QX.INI in the writable folder.
 QString PreferencesPath();
 
