@@ -11,9 +11,12 @@ fi
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure --timeout 300
+cd ..
+
+# The Debian package, with its file list and dependencies checked.
+bash scripts/package.sh
 
 # Everything again under AddressSanitizer and UndefinedBehaviorSanitizer.
-cd ..
 bash scripts/sanitize.sh
 
 # Each reader's fuzzer, for about a minute.
