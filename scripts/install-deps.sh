@@ -9,7 +9,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-symbola fonts-urw-base35 fontconfig
   xvfb xauth xdotool imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf
-  poppler-utils desktop-file-utils shared-mime-info
+  poppler-utils desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   clang
 )
 
