@@ -1,12 +1,11 @@
-#include "platform/preferences.h"
 #include "app/qxmainscreen.h"
 #include "app/version.h"
 #include "platform/application.h"
+#include "platform/preferences.h"
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 
 #include <QFileInfo>
-
 
 int main(int argc, char *argv[])
 {
