@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
         QTextDocument document;
         document.setDocumentMargin(0);
         ReadRtf(rtf, document);
-        document.setTextWidth(TRichTextEngine::PageWidthPixels(6 * 1440)); // a 6 x 9 inch page
+        document.setTextWidth(TRichTextEngine::TwipsToPixels(6 * 1440)); // a 6 x 9 inch page
         (void)document.size();
     }
     std::printf("read and laid out a one-page rich text label (%lld bytes of RTF): %.3f ms each\n",

@@ -50,8 +50,6 @@ public:
         resize(block_.size() + QSize(6, 6)); // room for the shadow
     }
 
-    const QString &Text() const { return text_; }
-
     // Near the control, pulled in to keep clear of the screen's edges.
     void PlaceBy(const QRect &control, const QRect &screen)
     {

@@ -212,10 +212,10 @@ void TRichTextLabelEditor::SetDocument(const QByteArray &rtf, QSize pageTwips, i
     QTextDocument *document = WPRichText1->document();
     ReadRtf(rtf, *document);
     document->setDocumentMargin(0);
-    WPRichText1->setTextWidth(TRichTextEngine::PageWidthPixels(pageTwips.width()));
+    WPRichText1->setTextWidth(TRichTextEngine::TwipsToPixels(pageTwips.width()));
     WPPanel->setBackgroundBrush(background);
-    WPPanel->setSceneRect(0, 0, TRichTextEngine::PageWidthPixels(pageTwips.width()),
-                          TRichTextEngine::PageWidthPixels(pageTwips.height()));
+    WPPanel->setSceneRect(0, 0, TRichTextEngine::TwipsToPixels(pageTwips.width()),
+                          TRichTextEngine::TwipsToPixels(pageTwips.height()));
     zoomAtStart_ = qMax(1, zoomPercent);
     areaAtStart_ = area;
     SetZoom(zoomPercent);

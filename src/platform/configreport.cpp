@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -39,28 +40,31 @@ qint64 Colours(int bits)
     }
 }
 
-// A value of a "key: value" or "key=value" file, or empty.
-QString FileValue(const QString &path, const QString &key, QChar separator)
+// The values of a "key: value" or "key=value" file, each key's first; empty when it cannot be read.
+QHash<QString, QString> FileValues(const QString &path, QChar separator)
 {
+    QHash<QString, QString> values;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return values;
     // Files under /proc report no size, so they are read to their end rather than line by line.
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     for (const QString &line : lines) {
         const qsizetype at = line.indexOf(separator);
-        if (at > 0 && line.left(at).trimmed() == key) {
-            QString value = line.mid(at + 1).trimmed();
-            if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) value = value.mid(1, value.size() - 2);
-            return value;
-        }
+        if (at <= 0) continue;
+        const QString key = line.left(at).trimmed();
+        if (values.contains(key)) continue;
+        QString value = line.mid(at + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) value = value.mid(1, value.size() - 2);
+        values.insert(key, value);
     }
-    return {};
+    return values;
 }
 
-qint64 MemInfoBytes(const QString &key)
+// A /proc/meminfo value ("16318124 kB") in bytes.
+qint64 Bytes(const QString &kilobytes)
 {
     static const QRegularExpression number(QStringLiteral("(\\d+)"));
-    const QRegularExpressionMatch match = number.match(FileValue(QStringLiteral("/proc/meminfo"), key, u':'));
+    const QRegularExpressionMatch match = number.match(kilobytes);
     return match.hasMatch() ? match.captured(1).toLongLong() * 1024 : 0;
 }
 
@@ -74,22 +78,23 @@ QString TotalAndAvailable(const QLocale &locale, qint64 total, qint64 available)
 TEnvironmentFacts CurrentEnvironment()
 {
     TEnvironmentFacts facts;
-    QString system = FileValue(QStringLiteral("/etc/os-release"), QStringLiteral("PRETTY_NAME"), u'=');
+    QString system = FileValues(QStringLiteral("/etc/os-release"), u'=').value(QStringLiteral("PRETTY_NAME"));
     if (system.isEmpty()) system = QSysInfo::prettyProductName();
     facts.system = system + QStringLiteral(", kernel ") + QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion();
-    const QString model = FileValue(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name"), u':');
+    const QString model = FileValues(QStringLiteral("/proc/cpuinfo"), u':').value(QStringLiteral("model name"));
     facts.processor = (QSysInfo::currentCpuArchitecture() + u' ' + model).trimmed();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         facts.screen = screen->size();
         facts.bitsPerPixel = screen->depth();
     }
     facts.pixelsPerInch = ScreenPixelsPerInch();
-    facts.memoryTotal = MemInfoBytes(QStringLiteral("MemTotal"));
-    facts.memoryAvailable = MemInfoBytes(QStringLiteral("MemAvailable"));
-    facts.swapTotal = MemInfoBytes(QStringLiteral("SwapTotal"));
-    facts.swapFree = MemInfoBytes(QStringLiteral("SwapFree"));
-    facts.commitLimit = MemInfoBytes(QStringLiteral("CommitLimit"));
-    facts.committed = MemInfoBytes(QStringLiteral("Committed_AS"));
+    const QHash<QString, QString> memory = FileValues(QStringLiteral("/proc/meminfo"), u':');
+    facts.memoryTotal = Bytes(memory.value(QStringLiteral("MemTotal")));
+    facts.memoryAvailable = Bytes(memory.value(QStringLiteral("MemAvailable")));
+    facts.swapTotal = Bytes(memory.value(QStringLiteral("SwapTotal")));
+    facts.swapFree = Bytes(memory.value(QStringLiteral("SwapFree")));
+    facts.commitLimit = Bytes(memory.value(QStringLiteral("CommitLimit")));
+    facts.committed = Bytes(memory.value(QStringLiteral("Committed_AS")));
     facts.locale = QLocale::system();
     return facts;
 }

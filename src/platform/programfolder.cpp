@@ -19,6 +19,12 @@ QString WithSeparator(QString folder)
     return folder;
 }
 
+// A program folder of its own (a build, or a copied program folder): it holds the catalogue.
+bool OwnProgramFolder()
+{
+    return !Override().isEmpty() || QFileInfo::exists(ProgramFolder() + QStringLiteral("QXTPL.dat"));
+}
+
 } // namespace
 
 void OverrideProgramFolder(const QString &folder)
@@ -31,14 +37,6 @@ QString ProgramFolder()
     if (!Override().isEmpty()) return Override();
     return WithSeparator(QCoreApplication::applicationDirPath());
 }
-
-namespace {
-// A program folder of its own (a build, or a copied program folder): it holds the catalogue.
-bool OwnProgramFolder()
-{
-    return !Override().isEmpty() || QFileInfo::exists(ProgramFolder() + QStringLiteral("QXTPL.dat"));
-}
-} // namespace
 
 QString DataFolder()
 {

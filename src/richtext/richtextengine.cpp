@@ -44,14 +44,14 @@ QTextDocument &TRichTextEngine::Load(const QByteArray &rtf)
     return *document;
 }
 
-double TRichTextEngine::PageWidthPixels(int twips)
+double TRichTextEngine::TwipsToPixels(int twips)
 {
     return twips / kTwipsPerPixel;
 }
 
 void TRichTextEngine::PaintFirstPage(QPainter &painter, QTextDocument &document, QSize pageTwips, int zoomPercent) const
 {
-    const QSizeF page(PageWidthPixels(pageTwips.width()), PageWidthPixels(pageTwips.height()));
+    const QSizeF page(TwipsToPixels(pageTwips.width()), TwipsToPixels(pageTwips.height()));
     if (page.isEmpty() || zoomPercent <= 0) return;
     if (document.textWidth() != page.width()) document.setTextWidth(page.width()); // word wrap at the page's width
     painter.save();

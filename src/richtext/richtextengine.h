@@ -31,8 +31,8 @@ public:
     // break where they break at 100 %, so every zoom and every printer shows the same lines.
     void PaintFirstPage(QPainter &painter, QTextDocument &document, QSize pageTwips, int zoomPercent) const;
 
-    // The page's width in pixels at 100 % for a width in twips.
-    static double PageWidthPixels(int twips);
+    // A length in twips as pixels at 100 %.
+    static double TwipsToPixels(int twips);
 
 private:
     struct TCached

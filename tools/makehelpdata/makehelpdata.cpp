@@ -9,6 +9,39 @@
 #include <QSaveFile>
 #include <cstdio>
 
+namespace {
+
+// Adds the texts of one source file; false, with the reason on standard error, when it cannot.
+bool ReadSource(const char *path, TODSHelpText &texts)
+{
+    QFile source(QString::fromLocal8Bit(path));
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "makehelpdata: cannot read %s\n", path);
+        return false;
+    }
+    int lineNumber = 0;
+    for (const QString &line : QString::fromUtf8(source.readAll()).split(u'\n')) {
+        ++lineNumber;
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0) {
+            std::fprintf(stderr, "%s:%d: expected \"Name = text\"\n", path, lineNumber);
+            return false;
+        }
+        QString name = line.left(equals).trimmed();
+        TODSHelpText::TRecord record;
+        if (const qsizetype at = name.indexOf(u'@'); at >= 0) {
+            record.context = name.mid(at + 1).trimmed().toInt();
+            name = name.left(at).trimmed();
+        }
+        record.text = line.mid(equals + 1).trimmed();
+        texts.Entries.append({name, record});
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv); // fonts and the stored font need it
@@ -18,31 +51,8 @@ int main(int argc, char **argv)
     }
     QWidget form;
     TODSHelp help(&form);
-    for (int file = 2; file < argc; ++file) {
-    QFile source(QString::fromLocal8Bit(argv[file]));
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "makehelpdata: cannot read %s\n", argv[file]);
-        return 1;
-    }
-    int lineNumber = 0;
-    for (const QString &line : QString::fromUtf8(source.readAll()).split(u'\n')) {
-        ++lineNumber;
-        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0) {
-            std::fprintf(stderr, "%s:%d: expected \"Name = text\"\n", argv[file], lineNumber);
-            return 1;
-        }
-        QString name = line.left(equals).trimmed();
-        TODSHelpText::TRecord record;
-        if (const qsizetype at = name.indexOf(u'@'); at >= 0) {
-            record.context = name.mid(at + 1).trimmed().toInt();
-            name = name.left(at).trimmed();
-        }
-        record.text = line.mid(equals + 1).trimmed();
-        help.HelpText()->Entries.append({name, record});
-    }
-    }
+    for (int file = 2; file < argc; ++file)
+        if (!ReadSource(argv[file], *help.HelpText())) return 1;
     QSaveFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly) || out.write(help.StoredForm()) < 0 || !out.commit()) {
         std::fprintf(stderr, "makehelpdata: cannot write %s\n", argv[1]);
