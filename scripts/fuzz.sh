@@ -10,7 +10,7 @@ if [ ! -f build-fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_FUZZ=ON
 fi
 # reader name : seed folder
-fuzzers=(fuzz_reader:labels fuzz_templates:templates fuzz_profile:profile fuzz_pictures:pictures fuzz_tga:tga fuzz_pcx:pcx fuzz_wmf:wmf fuzz_rtf:rtf)
+fuzzers=(fuzz_reader:labels fuzz_paint:paint fuzz_templates:templates fuzz_profile:profile fuzz_pictures:pictures fuzz_tga:tga fuzz_pcx:pcx fuzz_wmf:wmf fuzz_rtf:rtf)
 cmake --build build-fuzz --parallel "$(nproc)" --target "${fuzzers[@]%%:*}"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 for entry in "${fuzzers[@]}"; do

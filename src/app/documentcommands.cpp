@@ -4,6 +4,7 @@
 #include "app/qxmainscreen.h"
 #include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
+#include "layouts/templatefile.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
 #include "platform/profilefile.h"
@@ -137,6 +138,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
 {
     const QString unableToOpen =
         QStringLiteral("Unable to open ") + path + QStringLiteral(". Possibly corrupted, posibly not a Tessaly file");
+    QString unusableLayout;
     Busy = true;
     LabelPanel->ClearAllObjects();
     bool readWhole = true;
@@ -146,6 +148,12 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
         LabelPanel->ClearAllObjects();
         LabelLayout record = CurrentRecord();
         auto applyLayout = [&] {
+            // A damaged layout would size the design beyond any label: the current one stays.
+            if (const QString problem = LabelSizeProblem(record); !problem.isEmpty()) {
+                unusableLayout = QStringLiteral("The layout %1 cannot be used: %2.").arg(record.TemplateName, problem);
+                readWhole = false;
+                return;
+            }
             Layout = TLayoutFields::FromRecord(record);
             SetLabelSizeFromInches(Layout.LabelShape, Layout.LabelHeight, Layout.LabelWidth);
         };
@@ -168,7 +176,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
         // What could be read stays on screen as an untitled design; the file is left as it is,
         // so a later Save cannot overwrite it with less.
         CurrentFileName.clear();
-        ShowInfo(unableToOpen);
+        ShowInfo(unusableLayout.isEmpty() ? unableToOpen : unableToOpen + u'\r' + unusableLayout);
     }
     SetChangesMade(false);
     QCoreApplication::processEvents();

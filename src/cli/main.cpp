@@ -109,6 +109,8 @@ struct TLoadedDesign
     {
         if (!QFile::exists(path)) throw TStreamError(QStringLiteral("Cannot open file %1").arg(path));
         TZLabelObjectFiler().LoadFromFile(&owner, *panel, layout, path);
+        if (const QString problem = LabelSizeProblem(layout); !problem.isEmpty())
+            throw TStreamError(QStringLiteral("The layout of %1 cannot be used: %2").arg(path, problem));
         const TLayoutFields fields = TLayoutFields::FromRecord(layout);
         panel->resize(LabelSizeInPixels(fields.LabelHeight, fields.LabelWidth, ScreenPixelsPerInch()));
         if (const auto shape = ShapeFromCode(fields.LabelShape)) panel->SetShape(*shape);
@@ -245,8 +247,11 @@ int New(const QString &out)
 
 int main(int argc, char *argv[])
 {
-    // No window is shown; the offscreen platform serves wherever no display is.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No window is shown; the offscreen platform serves wherever no display is. The report of
+    // "info" describes the user's screen, so it takes the display when there is one.
+    const bool describesTheScreen = argc == 2 && qstrcmp(argv[1], "info") == 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", describesTheScreen ? "xcb;offscreen" : "offscreen");
     qInstallMessageHandler(QuietQtMessages);
     QApplication app(argc, argv);
     const QString catalogue = DataFolder() + QStringLiteral("QXTPL.dat");

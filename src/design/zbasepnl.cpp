@@ -9,6 +9,7 @@
 #include "platform/commondialogs.h"
 #include "platform/numeric.h"
 #include "platform/programfolder.h"
+#include "platform/screen.h"
 #include "printing/reportpage.h"
 
 #include <QCoreApplication>
@@ -123,9 +124,7 @@ void TZBasePanel::SetZoom(float newZoom)
     if (newZoom == zoomFactor_) return;
     zooming_ = true;
     if (zoomFactor_ * 10 == 0) zoomFactor_ = 1.0f;
-    const float ratio = newZoom / zoomFactor_;
-    resize(RoundHalfEven(static_cast<long double>(width()) * ratio),
-           RoundHalfEven(static_cast<long double>(height()) * ratio));
+    resize(zoomedSize_.Rescale(rect(), zoomFactor_, newZoom).size());
     zoomFactor_ = newZoom;
     for (TZGraphicControl *object : Objects()) object->SetZoom(newZoom);
     QCoreApplication::processEvents();
@@ -282,8 +281,13 @@ void TZBasePanel::ResetAllCounters()
 
 void TZBasePanel::PrintAll(TReportPage &report, double top, double left)
 {
+    const double ppi = ScreenPixelsPerInch();
+    const QRectF label(left, top, width() / ppi, height() / ppi);
     for (TZGraphicControl *object : Objects()) {
         const TReportPage::TStateScope scope(report);
+        // The screen shows an object only inside the label; on paper the rest would land on the
+        // neighbouring labels. Objects within the label need no clip (and the page stays lean).
+        if (!rect().contains(object->geometry())) report.IntersectClip(label);
         object->PrintTo(report, top, left);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "design/zhandle.h"
+#include "design/zoomedgeometry.h"
 #include "layouts/labellayout.h"
 
 #include <QImage>
@@ -149,6 +150,7 @@ private:
     bool previewing_ = false;
     bool zooming_ = false;
     float zoomFactor_ = 1.0f;
+    TZoomedGeometry zoomedSize_; // the panel's size at zoom 1, kept exact across zoom changes
     QObject *owner_ = nullptr;
     TZHandle *handle_ = nullptr;
     TZBandOverlay *overlay_ = nullptr;

@@ -116,14 +116,15 @@ void TZGraphicControl::SetUnselectable(bool unselectable)
 void TZGraphicControl::SetZoom(float newZoom)
 {
     if (newZoom == zoomFactor_) return;
-    const float ratio = newZoom / zoomFactor_;
-    const int w = RoundHalfEven(static_cast<long double>(Width()) * ratio);
-    const int h = RoundHalfEven(static_cast<long double>(Height()) * ratio);
-    const int t = RoundHalfEven(static_cast<long double>(Top()) * ratio);
-    const int l = RoundHalfEven(static_cast<long double>(Left()) * ratio);
-    setGeometry(l, t, w, h);
+    setGeometry(zoomedGeometry_.Rescale(geometry(), zoomFactor_, newZoom));
     zoomFactor_ = newZoom;
     CheckBoundsChanged();
+}
+
+void TZGraphicControl::AdoptZoomFactor(float zoom)
+{
+    zoomFactor_ = zoom;
+    zoomedGeometry_.Forget();
 }
 
 void TZGraphicControl::CheckBoundsChanged()

@@ -1,4 +1,5 @@
 #pragma once
+#include "design/zoomedgeometry.h"
 #include "platform/canvasobjects.h"
 
 #include <QWidget>
@@ -66,10 +67,10 @@ public:
     virtual void Loaded();
 
     float ZoomFactor() const { return zoomFactor_; }
-    // Rescales the bounds by new / current zoom (single precision, each value rounded to even).
+    // Rescales the bounds to the new zoom from their zoom-1 values (each rounded to even).
     void SetZoom(float newZoom);
     // Takes the zoom of the panel the object joins, without rescaling.
-    void AdoptZoomFactor(float zoom) { zoomFactor_ = zoom; }
+    void AdoptZoomFactor(float zoom);
 
     // The design panel this object lives on, or null on any other container.
     TZBasePanel *Panel() const;
@@ -144,6 +145,7 @@ private:
     QString hint_;
     bool InBoundsCheck = false;
     float zoomFactor_ = 1.0f;
+    TZoomedGeometry zoomedGeometry_;
     QRect SavedBounds; // all zero until the first bounds check
     bool locked_ = false;
     bool unselectable_ = false;

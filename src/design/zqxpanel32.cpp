@@ -2,6 +2,7 @@
 
 #include "design/zgraphc.h"
 
+#include <QPointer>
 #include <algorithm>
 
 const TObjectKind *FindKind(const TObjectKinds &kinds, TLPanelState tool)
@@ -40,6 +41,16 @@ void TZTessalyPanel32::CreateObjectInRect(const QRect &band)
     AddObject(object, QRect(left, top, right - left, bottom - top));
     if (!kind->toolStaysChosen) {
         SetPanelState(psPointing);
+        const QPointer<TZGraphicControl> created(object);
         object->EditAfterCreate();
+        if (created) KeepInside(created);
     }
+}
+
+void TZTessalyPanel32::KeepInside(TZGraphicControl *object)
+{
+    // An editor may have sized the object to its contents; its grips must stay within reach.
+    const int w = qMin(object->Width(), width()), h = qMin(object->Height(), height());
+    const int left = qBound(0, object->Left(), width() - w), top = qBound(0, object->Top(), height() - h);
+    if (QRect(left, top, w, h) != object->geometry()) object->SetBounds(left, top, w, h);
 }

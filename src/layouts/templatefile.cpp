@@ -45,12 +45,21 @@ TTemplateFile ReadTemplateBytes(const QByteArray &bytes)
     return result;
 }
 
+QString LabelSizeProblem(const LabelLayout &l)
+{
+    // Written so that NaN fails every test.
+    if (!(l.LabelHeight > 0 && l.LabelWidth > 0)) return QStringLiteral("the label has no size");
+    if (!(l.LabelHeight <= kLargestLabelInches && l.LabelWidth <= kLargestLabelInches))
+        return QStringLiteral("the label is larger than %1 inches a side").arg(kLargestLabelInches);
+    return QString();
+}
+
 QString LayoutProblem(const LabelLayout &l)
 {
     // Written so that NaN fails every test.
     auto positive = [](double v) { return v > 0 && v < 1000; };
     auto onPage = [](double v) { return v >= 0 && v <= 1000; };
-    if (!positive(l.LabelHeight) || !positive(l.LabelWidth)) return QStringLiteral("the label has no size");
+    if (const QString problem = LabelSizeProblem(l); !problem.isEmpty()) return problem;
     if (l.NumberAcross < 1 || l.NumberDown < 1) return QStringLiteral("the sheet has no labels");
     if (qint64(l.NumberAcross) * l.NumberDown > kMostPositions) return QStringLiteral("the sheet has too many labels");
     if (!positive(l.PageWidth) || !positive(l.PageHeight)) return QStringLiteral("the page has no size");

@@ -17,5 +17,11 @@ TTemplateFile ReadTemplateFile(const QString &path);
 // The same, from the file's bytes.
 TTemplateFile ReadTemplateBytes(const QByteArray &bytes);
 
+// No label stock is larger; the design panel and its pictures are made at the label's size, so a
+// file's layout beyond it is refused before anything is drawn.
+constexpr int kLargestLabelInches = 30;
+
+// Why a layout's label cannot be shown at all (empty when it can).
+QString LabelSizeProblem(const LabelLayout &layout);
 // Why a layout cannot be used on the design panel and in printing (empty when it can).
 QString LayoutProblem(const LabelLayout &layout);

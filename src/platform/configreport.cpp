@@ -83,7 +83,10 @@ TEnvironmentFacts CurrentEnvironment()
     facts.system = system + QStringLiteral(", kernel ") + QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion();
     const QString model = FileValues(QStringLiteral("/proc/cpuinfo"), u':').value(QStringLiteral("model name"));
     facts.processor = (QSysInfo::currentCpuArchitecture() + u' ' + model).trimmed();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    // The offscreen platform's screen is made up: with no display there is nothing to report.
+    const QScreen *screen = QGuiApplication::platformName() == QStringLiteral("offscreen") ? nullptr
+                                                                                         : QGuiApplication::primaryScreen();
+    if (screen) {
         facts.screen = screen->size();
         facts.bitsPerPixel = screen->depth();
     }
@@ -105,10 +108,11 @@ QStringList EnvironmentLines(const TEnvironmentFacts &facts)
     QStringList lines;
     lines << Entry(QStringLiteral("System:"), facts.system);
     lines << Entry(QStringLiteral("CPU:"), QStringLiteral("Processor:  ") + facts.processor);
-    lines << Entry(QStringLiteral("Video:"), QStringLiteral("%1 x %2 x %3 colors")
-                                                 .arg(facts.screen.width())
-                                                 .arg(facts.screen.height())
-                                                 .arg(Grouped(locale, Colours(facts.bitsPerPixel))));
+    lines << Entry(QStringLiteral("Video:"), facts.screen.isEmpty() ? QStringLiteral("No display")
+                                                                    : QStringLiteral("%1 x %2 x %3 colors")
+                                                                          .arg(facts.screen.width())
+                                                                          .arg(facts.screen.height())
+                                                                          .arg(Grouped(locale, Colours(facts.bitsPerPixel))));
     lines << Entry(QStringLiteral("Font:"), facts.pixelsPerInch == 96    ? QStringLiteral("Small Fonts in use")
                                            : facts.pixelsPerInch == 120 ? QStringLiteral("Large Fonts in use")
                                                                         : QStringLiteral("Custom font size in use"));

@@ -51,7 +51,9 @@ QString WritableFolder()
     // An installed program shares its folder (bin/) with others: its files go to the user's own.
     const QString program = ProgramFolder();
     if (OwnProgramFolder() && QFileInfo(program).isWritable()) return program;
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Named here rather than after the running executable, so the window and tessaly-cli share
+    // one preferences file (and so the same fine-tuning).
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tessaly");
     QDir().mkpath(user);
     return WithSeparator(user);
 }

@@ -218,6 +218,11 @@ void TReportPage::RemoveClip()
     painter_.setClipping(false);
 }
 
+void TReportPage::IntersectClip(const QRectF &inches)
+{
+    painter_.setClipRect(InchRectToDots(inches), Qt::IntersectClip);
+}
+
 void TReportPage::FillRectDots(const QRect &dots)
 {
     painter_.fillRect(dots, painter_.brush());

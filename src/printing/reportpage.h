@@ -79,6 +79,8 @@ public:
     QPainterPath PolygonRegionDots(const QPolygon &dots) const;
     void SelectClip(const QPainterPath &region);
     void RemoveClip();
+    // Narrows the clip to a rectangle in inches, for the rest of the current state scope.
+    void IntersectClip(const QRectF &inches);
 
     void FillRectDots(const QRect &dots);
     void StretchDraw(const QRectF &inches, const QImage &bitmap);

@@ -112,6 +112,9 @@ private slots:
         QVERIFY(!facts.system.isEmpty());
         QVERIFY(facts.memoryTotal > 0);
         QVERIFY(facts.memoryAvailable > 0 && facts.memoryAvailable <= facts.memoryTotal);
+        // These tests run without a display: the offscreen platform's screen is not reported.
+        QCOMPARE(facts.screen, QSize());
+        QCOMPARE(LineStarting(EnvironmentLines(facts), QStringLiteral("Video:")), QStringLiteral("Video:       \tNo display"));
     }
 
     void theDialogCopiesTheReport()

@@ -1,5 +1,6 @@
 #include "app/mrulist.h"
 #include "app/qxmainscreen.h"
+#include "design/zlabelfiler.h"
 #include "objects/zlshapes.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 class TestDocuments : public QObject
 {
@@ -131,6 +133,34 @@ private slots:
         QCOMPARE(window->LabelPanel->ZoomFactor() > 1.4f, true);
     }
 
+    void zoomingBackAndForthChangesNothing()
+    {
+        // Odd values round differently at every zoom: these drifted a few pixels each cycle.
+        AddShape(QRect(13, 46, 96, 37));
+        AddShape(QRect(101, 7, 35, 59));
+        const QString before = Path(QStringLiteral("before.qx")), after = Path(QStringLiteral("after.qx"));
+        QVERIFY(window->SaveLabelFile(before));
+        const QSize label = window->LabelPanel->size();
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            for (int i = 0; i < 5; ++i) window->ZoomSpinnerDownClick();
+            for (int i = 0; i < 10; ++i) window->ZoomSpinnerUpClick();
+            for (int i = 0; i < 5; ++i) window->ZoomSpinnerDownClick();
+        }
+        QVERIFY(window->SaveLabelFile(after));
+        QCOMPARE(Read(after), Read(before));
+        window->LabelPanel->SetZoom(1.0f);
+        QCOMPARE(window->LabelPanel->size(), label);
+    }
+
+    void aMoveWhileZoomedIsKeptAtFullSize()
+    {
+        TZLabelShapes *shape = AddShape(QRect(13, 47, 96, 37));
+        window->LabelPanel->SetZoom(0.5f);
+        shape->SetLeft(30); // the other values stay as they were at full size
+        window->LabelPanel->SetZoom(1.0f);
+        QCOMPARE(shape->geometry(), QRect(60, 47, 96, 37));
+    }
+
     void onlyQxFilesAreOpened_data()
     {
         QTest::addColumn<QString>("name");
@@ -245,6 +275,27 @@ private slots:
         QCOMPARE(window->LabelPanel->Objects().size(), 2);
         QCOMPARE(Read(path), damaged);
         QCOMPARE(window->MRUList()->Files().first(), *chosenFile);
+    }
+
+    void aLayoutLargerThanAnyLabelIsNotApplied()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        const QString path = Path(QStringLiteral("huge.qx"));
+        LabelLayout layout = window->Layout.ToRecord();
+        layout.TemplateName = QStringLiteral("Banner");
+        layout.LabelWidth = std::numeric_limits<float>::infinity();
+        TZLabelObjectFiler().SaveToFile(*window->LabelPanel, path, layout);
+        const QByteArray bytes = Read(path);
+        const QSize label = window->LabelPanel->size();
+
+        window->OpenLabelFile(path);
+        QCOMPARE(messages.last(), QStringLiteral("Unable to open ") + path +
+                                      QStringLiteral(". Possibly corrupted, posibly not a Tessaly file\r"
+                                                     "The layout Banner cannot be used: the label is larger than 30 inches a side."));
+        QCOMPARE(window->LabelPanel->size(), label);
+        QVERIFY(window->CurrentFileName.isEmpty());
+        QCOMPARE(window->LabelPanel->Objects().size(), 1);
+        QCOMPARE(Read(path), bytes);
     }
 
     void recentFilesKeepFiveMostRecentFirst()

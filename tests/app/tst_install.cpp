@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,9 +13,16 @@ class TestInstall : public QObject
 
     QTemporaryDir prefix;
 
-    static QString Run(const QString &program, const QStringList &args, int *status = nullptr)
+    QTemporaryDir home; // the installed programs write into the user's folders: never the real ones
+
+    QString Run(const QString &program, const QStringList &args, int *status = nullptr)
     {
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
+        environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, args);
         process.waitForFinished(120000);
@@ -65,11 +73,18 @@ private slots:
         const QString out = Run(prefix.filePath(QStringLiteral("bin/tessaly-cli")), {QStringLiteral("templates")}, &status);
         QCOMPARE(status, 0);
         QVERIFY2(out.contains(QStringLiteral("Avery 5160 Address")), qPrintable(out.left(300)));
-        // Its settings go to the user's own folder, never to the shared bin/.
+        // Its settings are the window's, in the user's own folder, never in the shared bin/: the
+        // fine-tuning the user set in the window reaches scripted prints.
+        const QString ini = home.filePath(QStringLiteral(".local/share/Tessaly/QX.INI"));
+        QVERIFY(QDir().mkpath(QFileInfo(ini).path()));
+        QFile settings(ini);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Printer]\r\nTopMarginNudge=7\r\n");
+        settings.close();
         const QString report = Run(prefix.filePath(QStringLiteral("bin/tessaly-cli")), {QStringLiteral("info")}, &status);
         QCOMPARE(status, 0);
-        QVERIFY(report.contains(QStringLiteral("QX.INI]")));
-        QVERIFY2(!report.contains(prefix.filePath(QStringLiteral("bin/QX.INI"))), qPrintable(report));
+        QVERIFY2(report.contains(u'[' + ini + u']'), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("Top:7,")), qPrintable(report));
         QVERIFY(!QFile::exists(prefix.filePath(QStringLiteral("bin/QX.INI"))));
     }
 };

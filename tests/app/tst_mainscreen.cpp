@@ -93,14 +93,15 @@ private slots:
             seen << Zoom();
         }
         QCOMPARE(seen, QStringList({"110%", "120%", "130%", "140%", "150%", "150%"}));
-        // Each step rounds the size it starts from: 96 -> 106 -> 116 -> 126 -> 136 -> 146.
-        QCOMPARE(window->LabelPanel->size(), QSize(379, 146));
+        // Each size comes from the full-size label, 254 x 96, however many steps led there.
+        QCOMPARE(window->LabelPanel->size(), QSize(381, 144));
         seen.clear();
         for (int i = 0; i < 11; ++i) {
             QTest::mouseClick(down, Qt::LeftButton);
             seen << Zoom();
         }
         QCOMPARE(seen, QStringList({"140%", "130%", "120%", "110%", "100%", "90%", "80%", "70%", "60%", "50%", "50%"}));
+        QCOMPARE(window->LabelPanel->size(), QSize(127, 48));
         QVERIFY(!window->ChangesMade); // zooming is no change to the design
     }
 

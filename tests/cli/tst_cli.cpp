@@ -164,6 +164,24 @@ private slots:
         }
     }
 
+    void aLabelLargerThanAnyStockIsRefusedBeforeDrawing()
+    {
+        const QString path = Path(QStringLiteral("huge.qx"));
+        TZTessalyPanel32 panel;
+        LabelLayout layout = DefaultLayout().ToRecord();
+        layout.LabelWidth = 200;
+        TZLabelObjectFiler().SaveToFile(panel, path, layout);
+        for (const QString &command : {QStringLiteral("render"), QStringLiteral("print")}) {
+            const QStringList args = command == QStringLiteral("render")
+                                         ? QStringList{command, path, Path(QStringLiteral("huge.png"))}
+                                         : QStringList{command, path, QStringLiteral("--pdf"), Path(QStringLiteral("huge.pdf"))};
+            const TRun run = Run(args);
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains("the label is larger than 30 inches a side"), run.err.constData());
+        }
+        QVERIFY(!QFile::exists(Path(QStringLiteral("huge.png"))));
+    }
+
     void printWritesTheChosenPositionsOfEverySheet()
     {
         const QString pdf = Path(QStringLiteral("out.pdf"));

@@ -213,6 +213,10 @@ private slots:
         QTest::newRow("counts whose product overflows") << "NumberAcross" << 70000.0 << "the sheet has too many labels";
         QTest::newRow("negative count") << "NumberDown" << -3.0 << "the sheet has no labels";
         QTest::newRow("NaN width") << "LabelWidth" << nan << "the label has no size";
+        QTest::newRow("infinite width") << "LabelWidth" << std::numeric_limits<double>::infinity()
+                                        << "the label is larger than 30 inches a side";
+        QTest::newRow("999-inch label") << "LabelWidth" << 999.0 << "the label is larger than 30 inches a side";
+        QTest::newRow("30-inch label") << "LabelWidth" << 30.0 << "";
         QTest::newRow("NaN margin") << "TopMargin" << nan << "the margins lie off the page";
         QTest::newRow("huge pitch") << "VerticalPitch" << 1e300 << "the labels have no pitch";
         QTest::newRow("NaN gutter") << "HorizontalGutter" << nan << "the gutters lie off the page";

@@ -158,6 +158,24 @@ private slots:
         QCOMPARE(driver.panel->Objects(), QList<TZGraphicControl *>{text});
     }
 
+    void aNewTextWiderThanTheLabelStaysOnIt()
+    {
+        TPanelDriver driver;
+        SetDialogDriver([](QDialog &dialog) {
+            auto &editor = static_cast<TMultiLineTextEditor &>(dialog);
+            editor.Memo->setPlainText(QStringLiteral("A line far too long to stand on one address label\nand more\n"));
+            QTest::mouseClick(editor.OkButton, Qt::LeftButton);
+        });
+        driver.panel->SetPanelState(psMultiLineLabel);
+        driver.Press(QPoint(200, 50));
+        driver.Release(QPoint(200, 50));
+        const TZGraphicControl *text = driver.panel->Objects().value(0);
+        QVERIFY(text);
+        QVERIFY2(driver.panel->rect().contains(text->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(text->Left()).arg(text->Top()).arg(text->Width()).arg(text->Height())));
+        QCOMPARE(text->Width(), driver.panel->width()); // as wide as the label, grips within reach
+    }
+
     void theEditorTakesAtMost254Characters()
     {
         TMultiLineTextEditor editor;

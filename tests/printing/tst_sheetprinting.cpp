@@ -1,4 +1,6 @@
 #include "design/zqxpanel32.h"
+#include "objects/printsheet.h"
+#include "objects/zlshapes.h"
 #include "objects/zplabel.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
@@ -81,6 +83,29 @@ private slots:
         QVERIFY(qAbs(first.x - (double(0.188f) + 0.5)) < 0.01);
         QVERIFY(qAbs((last.y - first.y) - 9 * double(1.01f)) < 0.01);
         QVERIFY(qAbs(first.y - (0.5 + 0.25)) < 0.05); // the text's own top lies a little below its cell
+    }
+
+    void whatRunsPastTheLabelIsNotPrinted()
+    {
+        // A black block from the middle of the label to well past its right and bottom edges:
+        // the screen shows only the part on the label, and so must paper.
+        auto *block = new TZLabelShapes;
+        block->Loaded();
+        panel->AddObject(block, QRect(127, 48, 400, 200));
+        block->Brush()->SetColor(clBlack);
+        LabelLayout layout = DefaultLayout().ToRecord();
+        layout.NumberAcross = 2;
+        layout.NumberDown = 2;
+        const QString pdf = Print(AllOf(layout));
+        // At 96 dpi a label is 254 x 96 pixels; the first one's corner is at (0.188, 0.5) inches.
+        const QImage page = PageRegion(pdf, 96, QRect(0, 0, 816, 400));
+        const QPoint corner(qRound(0.188 * 96), 48);
+        auto dark = [&](int x, int y) { return qGray(page.pixel(corner + QPoint(x, y))) < 128; };
+        QVERIFY(dark(200, 80));                      // the block inside the first label
+        QVERIFY(!dark(258, 80));                     // the gap between the labels stays clear
+        QVERIFY(!dark(200, 100));                    // and so does the gap below
+        QVERIFY(!dark(qRound(2.765 * 96) + 20, 20)); // the second label's own area left of its block
+        QVERIFY(dark(qRound(2.765 * 96) + 200, 80)); // its own block is there
     }
 
     void guttersMoveTheRightHalf()
