@@ -12,6 +12,7 @@ TMRUFileList::TMRUFileList(QMenu *fileMenu, QObject *parent) : QObject(parent), 
 
 void TMRUFileList::Add(const QString &path)
 {
+    if (!TProfileFile::Storable(path)) return; // a name the preferences cannot hold is not listed
     for (int i = 0; i < files_.size(); ++i) {
         if (files_[i].compare(path, Qt::CaseInsensitive) == 0) {
             files_.move(i, 0);

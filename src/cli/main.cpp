@@ -11,11 +11,13 @@
 #include "platform/printers.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
+#include "platform/wholefile.h"
 #include "printing/labelsheetjob.h"
 #include "printing/reportprinter.h"
 #include "platform/screen.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
@@ -132,7 +134,14 @@ int Render(const QString &in, const QString &out, float zoom)
     design.panel->SetDrawOutline(true);
     design.panel->SetZoom(zoom);
     design.panel->grab(); // a first paint lets display text fit itself to its letters
-    if (!design.panel->grab().toImage().save(out, "PNG")) return Fail(QStringLiteral("Cannot create file %1").arg(out));
+    const QImage picture = design.panel->grab().toImage();
+    // Put in place only when written whole: a full disk leaves no partial picture behind.
+    // Encoded first, so that only the file's own write can fail, and it says why.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return Fail(QStringLiteral("Cannot write file %1: the picture could not be encoded").arg(out));
+    if (QString reason; !SaveWholeFile(out, png, &reason)) return Fail(QStringLiteral("Cannot write file %1: %2").arg(out, reason));
     return 0;
 }
 
@@ -236,10 +245,9 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
 
 int New(const QString &out)
 {
-    QSaveFile file(out);
     const QByteArray bytes = TZLabelObjectFiler::LabelFileBytes({}, DefaultLayout().ToRecord());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Fail(QStringLiteral("Cannot create file %1").arg(out));
+    if (QString reason; !SaveWholeFile(out, bytes, &reason))
+        return Fail(QStringLiteral("Cannot create file %1: %2").arg(out, reason));
     return 0;
 }
 

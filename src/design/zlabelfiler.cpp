@@ -5,9 +5,9 @@
 #include "design/zhandle.h"
 #include "format/propertystream.h"
 #include "layouts/layoutstream.h"
+#include "platform/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -30,9 +30,7 @@ void WriteObjects(TStreamWriter &writer, const QList<TZGraphicControl *> &object
 
 void SaveBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TStreamError(QStringLiteral("Cannot create file %1").arg(path));
+    if (!SaveWholeFile(path, bytes)) throw TStreamError(QStringLiteral("Cannot create file %1").arg(path));
 }
 
 // The whole file, or nothing when it does not exist.

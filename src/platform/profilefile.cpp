@@ -1,7 +1,8 @@
 #include "platform/profilefile.h"
 
+#include "platform/wholefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <limits>
 
@@ -80,13 +81,7 @@ QStringList TProfileFile::ReadLines() const
 
 void TProfileFile::WriteLines(const QStringList &lines)
 {
-    QSaveFile file(path_);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (ok) {
-        const QByteArray data = (lines.join(u'\n') + u'\n').toUtf8();
-        ok = file.write(data) == data.size() && file.commit();
-    }
-    if (!ok) throw TProfileWriteError(path_);
+    if (!SaveWholeFile(path_, (lines.join(u'\n') + u'\n').toUtf8())) throw TProfileWriteError(path_);
 }
 
 QString TProfileFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
@@ -150,8 +145,16 @@ QStringList TProfileFile::ReadSectionValues(const QString &section) const
     return result;
 }
 
-void TProfileFile::WriteString(const QString &section, const QString &key, const QString &value)
+bool TProfileFile::Storable(const QString &text)
 {
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+bool TProfileFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    // A section name may not close its brackets early, nor a key hold the separator.
+    if (!Storable(section) || !Storable(key) || !Storable(value) || section.contains(u']') || key.contains(u'='))
+        return false;
     QStringList lines = ReadLines();
     const QString entry = key + u'=' + value;
     int header = FindSection(lines, section);
@@ -169,6 +172,7 @@ void TProfileFile::WriteString(const QString &section, const QString &key, const
         lines.insert(end, entry);
     }
     WriteLines(lines);
+    return true;
 }
 
 void TProfileFile::WriteInteger(const QString &section, const QString &key, int value)

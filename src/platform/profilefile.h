@@ -23,10 +23,15 @@ public:
     QStringList ReadSectionValues(const QString &section) const;
 
     // Writers throw TProfileWriteError ("Unable to write to <path>") when the file cannot be written.
-    void WriteString(const QString &section, const QString &key, const QString &value);
+    // A section, key or value that cannot be stored (see Storable) is not written: false.
+    bool WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value);
     void EraseSection(const QString &section);
+
+    // False for text holding a line break, which would end the entry and start lines of its own
+    // (a file name could otherwise add sections and keys).
+    static bool Storable(const QString &text);
 
     // The longest string value handed back by ReadString.
     static constexpr int MaxValueLength = 1023;

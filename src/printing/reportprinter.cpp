@@ -1,38 +1,48 @@
 #include "printing/reportprinter.h"
 
 #include "platform/printers.h"
+#include "platform/wholefile.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
+
+namespace {
+// The PDF output's resolution, as fine as a printer's high resolution.
+constexpr int kPdfDotsPerInch = 1200;
+} // namespace
 
 TReportPrinter::TReportPrinter(const QString &printerName, const QString &pdfPath)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : layout_(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch),
+      options_(ChosenPrinterOptions(printerName).value_or(TPrinterOptions{}))
 {
-    if (printerName == PdfOutputName()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdfPath);
-    } else {
-        printer_->setPrinterName(printerName);
-    }
-    if (const std::optional<TPrinterOptions> options = ChosenPrinterOptions(printerName)) options->ApplyTo(*printer_);
     // Coordinates start at the sheet's physical corner.
-    printer_->setFullPage(true);
-    printer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+    layout_.setMode(QPageLayout::FullPageMode);
+    if (printerName == PdfOutputName()) {
+        pdfPath_ = pdfPath;
+    } else {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPrinterName(printerName);
+        options_.ApplyTo(*printer_);
+    }
 }
 
 TReportPrinter::TReportPrinter(TPreviewOutput preview)
-    : printer_(std::make_unique<QPrinter>(QPrinter::ScreenResolution)), preview_(true), previewDpi_(preview.dotsPerInch)
+    : layout_(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Inch), preview_(true),
+      previewDpi_(preview.dotsPerInch)
 {
-    printer_->setFullPage(true);
+    layout_.setMode(QPageLayout::FullPageMode);
 }
 
 TReportPrinter::~TReportPrinter() = default;
 
 QSizeF TReportPrinter::PageInches() const
 {
-    return printer_->pageLayout().fullRect(QPageLayout::Inch).size();
+    return layout_.fullRect(QPageLayout::Inch).size();
 }
 
 void TReportPrinter::StartPicturePage()
@@ -56,16 +66,16 @@ void TReportPrinter::EndPicturePage()
 void TReportPrinter::SetPaper(int paperNumber)
 {
     switch (paperNumber) {
-    case 1: printer_->setPageSize(QPageSize(QPageSize::Letter)); break;
-    case 9: printer_->setPageSize(QPageSize(QPageSize::A4)); break;
-    case 11: printer_->setPageSize(QPageSize(QPageSize::A5)); break;
+    case 1: layout_.setPageSize(QPageSize(QPageSize::Letter)); break;
+    case 9: layout_.setPageSize(QPageSize(QPageSize::A4)); break;
+    case 11: layout_.setPageSize(QPageSize(QPageSize::A5)); break;
     default: break;
     }
 }
 
 void TReportPrinter::SetLandscape(bool landscape)
 {
-    printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    layout_.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void TReportPrinter::CheckAbort()
@@ -84,18 +94,41 @@ void TReportPrinter::BeginDocument()
         StartPicturePage();
         return;
     }
-    printer_->setDocName(Title); // the job's name in the spooler, the PDF's title
+    if (printer_) {
+        printer_->setDocName(Title); // the job's name in the spooler
+        printer_->setPageSize(layout_.pageSize());
+        printer_->setPageOrientation(layout_.orientation());
+        printer_->setFullPage(true);
+        printer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+        device_ = printer_.get();
+    } else {
+        // Written beside the target and put in its place only when whole, so a full disk or a
+        // stopped job never leaves a truncated PDF behind.
+        pdfFile_ = std::make_unique<QSaveFile>(pdfPath_);
+        if (!pdfFile_->open(QIODevice::WriteOnly)) {
+            const QString reason = pdfFile_->errorString();
+            pdfFile_.reset();
+            throw std::runtime_error(QStringLiteral("Cannot create file %1: %2").arg(pdfPath_, reason).toStdString());
+        }
+        pdfWriter_ = std::make_unique<QPdfWriter>(pdfFile_.get());
+        pdfWriter_->setPageLayout(layout_);
+        pdfWriter_->setResolution(kPdfDotsPerInch);
+        pdfWriter_->setTitle(Title);
+        pdfWriter_->setCreator(QCoreApplication::applicationName());
+        device_ = pdfWriter_.get();
+    }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(device_)) {
         painter_.reset();
-        throw std::runtime_error(printer_->outputFormat() == QPrinter::PdfFormat
-                                     ? QStringLiteral("Cannot create file %1").arg(printer_->outputFileName()).toStdString()
-                                     : QStringLiteral("The printer %1 cannot print").arg(printer_->printerName()).toStdString());
+        pdfWriter_.reset();
+        pdfFile_.reset();
+        throw std::runtime_error(printer_ ? QStringLiteral("The printer %1 cannot print").arg(printer_->printerName()).toStdString()
+                                          : QStringLiteral("Cannot create file %1").arg(pdfPath_).toStdString());
     }
     // Pictures go to the page as their own pixels: the PDF output would otherwise JPEG them,
     // smearing the colours of clip art and small bitmaps.
     painter_->setRenderHint(QPainter::LosslessImageRendering);
-    const double dpi = printer_->resolution();
+    const double dpi = device_->logicalDpiX();
     page_ = std::make_unique<TReportPage>(*painter_, dpi, dpi);
 }
 
@@ -106,10 +139,19 @@ void TReportPrinter::EndDocument(bool complete)
         if (!complete) pages_.clear();
         return;
     }
-    if (!complete) printer_->abort();
+    if (!complete && printer_) printer_->abort();
     page_.reset();
     painter_->end();
     painter_.reset();
+    pdfWriter_.reset();
+    device_ = nullptr;
+    if (!pdfFile_) return;
+    const std::unique_ptr<QSaveFile> file = std::move(pdfFile_);
+    if (!complete) {
+        file->cancelWriting(); // the unfinished file goes with the save file
+    } else if (QString reason; !CommitWhole(*file, &reason)) {
+        throw std::runtime_error(QStringLiteral("Cannot write file %1: %2").arg(pdfPath_, reason).toStdString());
+    }
 }
 
 bool TReportPrinter::Execute(const std::function<void(TReportPrinter &)> &beforePrint,
@@ -140,7 +182,7 @@ void TReportPrinter::NewPage()
     if (preview_) {
         EndPicturePage();
         StartPicturePage();
-    } else if (!printer_->newPage()) {
+    } else if (!device_->newPage()) {
         throw std::runtime_error("The printer could not start a new page");
     }
     ++pageNumber_;

@@ -1,6 +1,8 @@
 #pragma once
+#include "platform/printers.h"
 #include "printing/reportpage.h"
 
+#include <QPageLayout>
 #include <QPicture>
 #include <QString>
 #include <functional>
@@ -8,7 +10,10 @@
 #include <stdexcept>
 
 class QLabel;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
+class QSaveFile;
 
 // Thrown by the engine's next operation after Abort: it ends the job without a message.
 class TReportAbort : public std::exception
@@ -31,13 +36,16 @@ public:
     ~TReportPrinter();
 
     QString Title = QStringLiteral("Corvane"); // the document's name
-    const QPrinter &Device() const { return *printer_; }
+    const QPageLayout &PageLayout() const { return layout_; }
+    // What the printer set-up dialog chose for this printer (copies, duplex, ...).
+    const TPrinterOptions &Options() const { return options_; }
     // Standard paper by its number (1 Letter, 9 A4, 11 A5); other numbers leave the paper alone.
     void SetPaper(int paperNumber);
     void SetLandscape(bool landscape);
 
     // Runs a job: starts the document, calls beforePrint and then print once each, finishes it.
-    // Returns false when the job was aborted. Device failures throw std::runtime_error.
+    // Returns false when the job was aborted. Device failures throw std::runtime_error; a PDF file
+    // appears only when it was written whole, and a failed write says why.
     bool Execute(const std::function<void(TReportPrinter &)> &beforePrint,
                  const std::function<void(TReportPrinter &)> &print);
     void NewPage();
@@ -68,7 +76,13 @@ private:
     void StartPicturePage();
     void EndPicturePage();
 
-    std::unique_ptr<QPrinter> printer_; // paper and orientation are kept here for previews too
+    QPageLayout layout_; // the paper, its orientation, no margins
+    TPrinterOptions options_;
+    std::unique_ptr<QPrinter> printer_;  // a system queue; made only for one, so a PDF or a preview never asks the spooler
+    QString pdfPath_;                    // the PDF output's file
+    std::unique_ptr<QSaveFile> pdfFile_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
+    QPagedPaintDevice *device_ = nullptr; // the printer or the PDF writer while a document runs
     bool preview_ = false;
     double previewDpi_ = 96;
     QList<QPicture> pages_;

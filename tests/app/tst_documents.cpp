@@ -323,6 +323,18 @@ private slots:
         QVERIFY(mru->Files().isEmpty());
     }
 
+    void aFileNameCannotAddSettings()
+    {
+        // A name that would write "[Printer]" and "TopMarginNudge=999" lines into the preferences.
+        AddShape(QRect(10, 10, 40, 30));
+        const QString crafted = Path(QStringLiteral("a\n[Printer]\nTopMarginNudge=999\n.qx"));
+        QVERIFY(window->SaveLabelFile(crafted));
+        window->OpenLabelFile(crafted);
+        QCOMPARE(window->CurrentFileName, crafted);
+        QVERIFY(!window->MRUList()->Files().contains(crafted));
+        QCOMPARE(TProfileFile(PreferencesPath()).ReadInteger(QStringLiteral("Printer"), QStringLiteral("TopMarginNudge"), 0), 0);
+    }
+
     void anUnwritablePreferencesFileIsReportedOncePerCommand()
     {
         window.reset();

@@ -6,6 +6,7 @@
 #include "objects/zplabel.h"
 #include "platform/programfolder.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,10 +24,18 @@ class TestCli : public QObject
         int status;
         QByteArray out, err;
     };
-    TRun Run(const QStringList &args)
+    // maxFileKilobytes: when set, no file the program writes may grow past it (as on a full disk).
+    TRun Run(const QStringList &args, int maxFileKilobytes = 0)
     {
         QProcess cli;
-        cli.start(QStringLiteral(TESSALY_CLI), args);
+        if (maxFileKilobytes > 0) {
+            // The shell ignores the signal that would end the program, so its writes just fail.
+            cli.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"),
+                                                           QStringLiteral("ulimit -f %1; trap '' XFSZ; exec \"$0\" \"$@\"").arg(maxFileKilobytes),
+                                                           QStringLiteral(TESSALY_CLI)} + args);
+        } else {
+            cli.start(QStringLiteral(TESSALY_CLI), args);
+        }
         cli.closeWriteChannel();
         if (!cli.waitForFinished(30000)) {
             cli.kill();
@@ -223,7 +232,26 @@ private slots:
         const TRun run = Run({QStringLiteral("print"), SampleDesign(), QStringLiteral("--pdf"),
                               Path(QStringLiteral("no/such/dir/x.pdf"))});
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.err, QByteArray("Cannot create file ") + Path(QStringLiteral("no/such/dir/x.pdf")).toUtf8() + '\n');
+        QVERIFY2(run.err.startsWith(QByteArray("Cannot create file ") + Path(QStringLiteral("no/such/dir/x.pdf")).toUtf8() + ": "),
+                 run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+
+    void aWriteThatFailsLeavesNothingAndSaysWhy()
+    {
+        const QString design = SampleDesign();
+        QDir out(Path(QStringLiteral("full")));
+        QVERIFY(out.mkpath(QStringLiteral(".")));
+        const QList<QStringList> commands = {
+            {QStringLiteral("print"), design, QStringLiteral("--pdf"), out.filePath(QStringLiteral("x.pdf")), QStringLiteral("--sheets"), QStringLiteral("40")},
+            {QStringLiteral("render"), design, out.filePath(QStringLiteral("x.png")), QStringLiteral("--zoom"), QStringLiteral("10")},
+        };
+        for (const QStringList &command : commands) {
+            const TRun run = Run(command, 8);
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.startsWith("Cannot write file ") && run.err.contains("File too large"), run.err.constData());
+            QVERIFY2(out.entryList(QDir::Files | QDir::Hidden).isEmpty(), qPrintable(out.entryList(QDir::Files | QDir::Hidden).join(u' ')));
+        }
     }
 
     void badPositionsSayWhatIsWrong_data()

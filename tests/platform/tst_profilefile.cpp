@@ -83,6 +83,30 @@ private slots:
         QCOMPARE(ini.ReadString(QStringLiteral("S"), QStringLiteral("none"), QStringLiteral("dflt")), QStringLiteral("dflt"));
     }
 
+    void textThatWouldBreakTheFileIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("line feed in a value") << "MRU" << "F0" << "/a\n[Printer]\nTopMarginNudge=999\n.qx";
+        QTest::newRow("carriage return in a value") << "MRU" << "F0" << "/a\r[Printer]\rTopMarginNudge=999.qx";
+        QTest::newRow("line feed in a key") << "MRU" << "F0\n[Printer]\nTopMarginNudge" << "999";
+        QTest::newRow("bracket in a section") << "MRU]\n[Printer" << "TopMarginNudge" << "999";
+        QTest::newRow("separator in a key") << "Printer" << "TopMarginNudge=999\nx" << "1";
+    }
+    void textThatWouldBreakTheFileIsNotWritten()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        WriteText("[Printer]\nTopMarginNudge=3\n");
+        TProfileFile ini(Path());
+        QVERIFY(!ini.WriteString(section, key, value));
+        QCOMPARE(ReadText(), QByteArray("[Printer]\nTopMarginNudge=3\n"));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Printer"), QStringLiteral("TopMarginNudge"), 0), 3);
+        QVERIFY(ini.WriteString(QStringLiteral("MRU"), QStringLiteral("F0"), QStringLiteral("/home/a b/c=d].qx")));
+    }
+
     void erasesASectionWhole()
     {
         WriteText("[MRU]\nF0=/a.qx\nF1=/b.qx\n[Misc]\nShow Hints=1\n");

@@ -205,7 +205,7 @@ private slots:
         TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
         QCOMPARE(prep.PrinterCombo->currentText(), SelectedPrinter());
         TReportPrinter job(SelectedPrinter(), dir->filePath(QStringLiteral("job.pdf")));
-        QCOMPARE(job.Device().copyCount(), 3);
+        QCOMPARE(job.Options().copies, 3);
         SetSelectedPrinter(QStringLiteral("another printer"));
         QVERIFY(!ChosenPrinterOptions(QStringLiteral("another printer")));
     }

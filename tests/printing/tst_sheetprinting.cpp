@@ -179,8 +179,8 @@ private slots:
         layout.PaperSize = code;
         TReportPrinter report(PdfOutputName(), dir.filePath(QStringLiteral("paper.pdf")));
         PrepareOutput(report, layout);
-        QCOMPARE(int(report.Device().pageLayout().pageSize().id()), paper);
-        QCOMPARE(report.Device().pageLayout().orientation() == QPageLayout::Landscape, landscape);
+        QCOMPARE(int(report.PageLayout().pageSize().id()), paper);
+        QCOMPARE(report.PageLayout().orientation() == QPageLayout::Landscape, landscape);
     }
 
     void theDocumentIsNamedForTheSpooler()
