@@ -108,7 +108,10 @@ std::optional<TChosenTexture> BrowseTexture(QWidget *example, std::function<void
     TZBrushImageBrowser browser(example, std::move(showTexture), parent);
     browser.StartAt(rememberedFile);
     std::optional<TChosenTexture> chosen;
-    if (ExecDialog(browser) == QDialog::Accepted) chosen = TChosenTexture{browser.Texture(), browser.FileName()};
+    // Ok with no texture to take (no file highlighted, or one that could not be read) keeps the
+    // one the sample has.
+    if (ExecDialog(browser) == QDialog::Accepted && !browser.Texture().isNull())
+        chosen = TChosenTexture{browser.Texture(), browser.FileName()};
     QDir::setCurrent(current);
     return chosen;
 }

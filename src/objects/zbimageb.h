@@ -51,8 +51,8 @@ struct TChosenTexture
 };
 
 // Runs the browser over an example copied from the sample (a shape or text with a texture
-// surface), opening at the remembered file; nothing when the user cancels. The current folder is
-// the same afterwards.
+// surface), opening at the remembered file; nothing when the user cancels or takes Ok with no
+// readable texture highlighted. The current folder is the same afterwards.
 std::optional<TChosenTexture> BrowseTexture(QWidget *example, std::function<void(const QImage &)> showTexture,
                                             const QString &rememberedFile, QWidget *parent);
 template <class T>

@@ -605,6 +605,30 @@ private slots:
         QCOMPARE(highlighted, texture);
     }
 
+    // Ok with nothing highlighted, or with a file that could not be read, keeps the texture.
+    void okWithoutATextureToTakeKeepsTheTexture()
+    {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("bmbrush")));
+        QFile damaged(dir.filePath(QStringLiteral("bmbrush/broken.bmp")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("BM not a bitmap");
+        damaged.close();
+        Shape shape;
+        shape.SetSurfaceType(Shape::stBrushImage);
+        shape.Image()->SetImage(Quarters());
+        TRuzerUvevoProperties dialog(shape);
+        for (const QString &highlight : {QString(), dir.filePath(QStringLiteral("bmbrush/broken.bmp"))}) {
+            SetDialogDriver([&](QDialog &opened) {
+                auto &browser = static_cast<TZBrushImageBrowser &>(opened);
+                if (!highlight.isEmpty()) browser.Files->SelectFile(highlight);
+                QTest::mouseClick(browser.OkButton, Qt::LeftButton);
+            });
+            QTest::mouseClick(dialog.LoadImageButton, Qt::LeftButton);
+            QCOMPARE(dialog.Sample->Image()->Image().convertToFormat(QImage::Format_RGB32), Quarters());
+            QVERIFY(dialog.TexturePath().isEmpty());
+        }
+    }
+
     void theToolOpensTheDialogOkCopiesBackAndCancelChangesNothing()
     {
         TPanelDriver driver;
