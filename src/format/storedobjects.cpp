@@ -35,6 +35,16 @@ namespace {
 const QString kBitmapClass = QStringLiteral("TBitmap");
 const QString kSvgClass = QStringLiteral("TSvgGraphic");
 const QString kMetafileClass = QStringLiteral("TMetafile");
+const QString kPngClass = QStringLiteral("TPngImage");
+
+QByteArray PngFile(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 QByteArray WithLength(const QByteArray &bytes)
 {
@@ -69,10 +79,15 @@ void TPicture::SetGraphic(const TGraphic &graphic)
 void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
 {
     if (graphic_.IsEmpty()) return;
-    const QByteArray bytes = graphic_.IsBitmap() ? BmpFile(graphic_.Image()) : graphic_.Bytes();
-    const QString &name = graphic_.IsBitmap() ? kBitmapClass
-                          : graphic_.Kind() == TGraphic::gkMetafile ? kMetafileClass
-                                                                     : kSvgClass;
+    QString name = graphic_.Kind() == TGraphic::gkMetafile ? kMetafileClass : kSvgClass;
+    QByteArray bytes = graphic_.Bytes();
+    if (graphic_.IsBitmap()) {
+        // A bitmap with transparent pixels becomes a PNG, since a BMP would lose them; any other
+        // is a BMP, as it always was.
+        const bool png = graphic_.HasTransparency();
+        name = png ? kPngClass : kBitmapClass;
+        bytes = png ? PngFile(graphic_.Image()) : BmpFile(graphic_.Image());
+    }
     const QByteArray className = name.toLatin1();
     QByteArray data;
     data.append(char(className.size()));
@@ -96,6 +111,9 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
         graphic = TGraphic::FromSvg(bytes);
     } else if (className == kMetafileClass) {
         graphic = TGraphic::FromWmf(bytes);
+    } else if (className == kPngClass) {
+        const QImage image = DecodePicture(bytes, "png");
+        if (!image.isNull()) graphic = TGraphic::FromImage(image);
     }
     // The entry was read whole, so the stream goes on; the picture stays empty.
     if (!graphic) reader.NoteDamage();

@@ -28,6 +28,8 @@ public:
     bool IsBitmap() const { return kind_ == gkBitmap; }
     const QImage &Image() const { return image_; }
     const QByteArray &Bytes() const { return bytes_; }
+    // A bitmap with pixels that are not fully opaque.
+    bool HasTransparency() const;
     // The picture's own size in pixels.
     QSize NaturalSize() const;
     // Draws the whole picture stretched into the target rectangle.

@@ -50,6 +50,53 @@ class TestImage : public QObject
         image.save(path, QFileInfo(name).suffix().toLatin1().toLower() == "bmp" ? "BMP" : "PNG");
         return path;
     }
+    QString WriteFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+    // Left half fully transparent (black underneath), right half opaque red.
+    static QImage HalfTransparent()
+    {
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(qRgba(0, 0, 0, 0));
+        for (int y = 0; y < 20; ++y)
+            for (int x = 10; x < 20; ++x) image.setPixel(x, y, qRgba(255, 0, 0, 255));
+        return image;
+    }
+    // An object record from its picture on (the name before it changes on reading).
+    static QByteArray PictureEntry(const QByteArray &record)
+    {
+        return record.mid(record.indexOf("Picture.Data"));
+    }
+    static TZImage *ReadBack(const QByteArray &written, QWidget &owner, TZTessalyPanel32 &panel)
+    {
+        TStreamReader reader(written);
+        return qobject_cast<TZImage *>(TZLabelObjectFiler().ReadObjectList(reader, &owner, panel).value(0));
+    }
+    // The first sheet's position 1 as the preview records it, on white paper at 96 dpi.
+    static QImage PreviewPage(TZTessalyPanel32 &panel)
+    {
+        const LabelLayout layout = DefaultLayout().ToRecord();
+        QList<bool> first(layout.LabelsPerPage(), false);
+        first[0] = true;
+        TReportPrinter report(TReportPrinter::TPreviewOutput{96});
+        PrepareOutput(report, layout);
+        report.Execute({}, [&](TReportPrinter &r) { PrintLabelSheets(r, panel, MakeSheetJob(layout, {}, first, 1, true)); });
+        QImage page(816, 1056, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        if (!report.Pages().isEmpty()) painter.drawPicture(0, 0, report.Pages().first());
+        return page;
+    }
+    static bool Near(QRgb a, QColor b)
+    {
+        return qAbs(qRed(a) - b.red()) < 12 && qAbs(qGreen(a) - b.green()) < 12 && qAbs(qBlue(a) - b.blue()) < 12;
+    }
+
     QString PrintFirstPositions(int count)
     {
         QList<int> positions;
@@ -149,6 +196,75 @@ private slots:
         QVERIFY(back);
         QCOMPARE(back->Picture()->Image().convertToFormat(QImage::Format_RGB32), Quarters(31, 17));
         QVERIFY(back->Flip());
+    }
+
+    void todaysBitmapsAreWrittenBackByteForByte()
+    {
+        TZImage *image = Add(Quarters(31, 17));
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({image});
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        TZImage *back = ReadBack(written, owner, other);
+        QVERIFY(back);
+        QCOMPARE(PictureEntry(TZLabelObjectFiler::ObjectListBytes({back})), PictureEntry(written));
+    }
+
+    // A picture with transparent pixels looks the same on screen, in the preview, on paper and
+    // after the file is read again (what a clone does too).
+    void transparentPixelsStayTransparentEverywhere_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("PNG") << Save(HalfTransparent(), QStringLiteral("half.png"));
+        const QString ico = dir.filePath(QStringLiteral("half.ico"));
+        HalfTransparent().save(ico, "ICO");
+        QTest::newRow("ICO") << ico;
+        // A 32-bit TGA, rows top down, eight bits of alpha.
+        QByteArray tga = QByteArray::fromHex("000002" "0000000000" "00000000" "1400" "1400" "20" "28");
+        const QImage picture = HalfTransparent();
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const QRgb c = picture.pixel(x, y);
+                tga += char(qBlue(c));
+                tga += char(qGreen(c));
+                tga += char(qRed(c));
+                tga += char(qAlpha(c));
+            }
+        QTest::newRow("TGA") << WriteFile(QStringLiteral("half.tga"), tga);
+    }
+    void transparentPixelsStayTransparentEverywhere()
+    {
+        QFETCH(QString, path);
+        const TGraphic graphic = LoadPictureFile(path);
+        QVERIFY(graphic.HasTransparency());
+        TZImage *image = Add({}, QRect(10, 10, 60, 60));
+        image->Picture()->SetGraphic(graphic);
+
+        QImage screen(60, 60, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        image->render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(QColor(screen.pixel(10, 30)), QColor(Qt::white));
+        QCOMPARE(QColor(screen.pixel(50, 30)), QColor(Qt::red));
+
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({image});
+        QVERIFY(written.contains(QByteArray("\x09TPngImage")));
+        QWidget owner;
+        TZTessalyPanel32 reopened(&owner);
+        reopened.resize(254, 96);
+        TZImage *back = ReadBack(written, owner, reopened);
+        QVERIFY(back);
+        QCOMPARE(qAlpha(back->Picture()->Image().pixel(2, 10)), 0);
+        QCOMPARE(back->Picture()->Image().pixel(15, 10), qRgba(255, 0, 0, 255));
+
+        // Position 1's corner is at (0.188, 0.5) in: 18 and 48 pixels; the object 10 px in.
+        const QPoint left(18 + 10 + 10, 48 + 10 + 30), right(18 + 10 + 50, 48 + 10 + 30);
+        for (const QImage &page : {PageAt96Dpi(PrintFirstPositions(1)), PreviewPage(*panel), PreviewPage(reopened)}) {
+            QVERIFY(Near(page.pixel(left), Qt::white));
+            QVERIFY(Near(page.pixel(right), Qt::red));
+        }
+        const QString pdf = dir.filePath(QStringLiteral("reopened.pdf"));
+        QVERIFY(PrintPositions(reopened, pdf, {0}));
+        QVERIFY(Near(PageAt96Dpi(pdf).pixel(left), Qt::white));
+        QVERIFY(Near(PageAt96Dpi(pdf).pixel(right), Qt::red));
     }
 
     void anSvgStaysADrawingOnScreenInTheFileAndOnPaper()
