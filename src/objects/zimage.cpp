@@ -113,8 +113,8 @@ void TZImage::LoadImageFromDisk()
     if (ExecDialog(browser) != QDialog::Accepted || browser.FileName().isEmpty()) return;
     const TGraphic graphic = browser.Picture();
     if (graphic.IsEmpty()) {
-        picture_->SetGraphic(TGraphic());
-        ShowError(QStringLiteral("Error loading file!"));
+        // The object keeps the picture it had; the user learns why the file was refused.
+        ShowError(QStringLiteral("Error loading file!") + QStringLiteral("\n\n") + browser.PictureError());
         return;
     }
     SetAutoSize(browser.CBAutoSize->isChecked());

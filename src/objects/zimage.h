@@ -43,7 +43,7 @@ public:
     const QImage &ShownImage() const;
 
     // The browser; OK takes its picture and its choice of Stretch or AutoSize. A file that
-    // cannot be read says "Error loading file!" and leaves the object without a picture.
+    // cannot be read says "Error loading file!" and why, and leaves the picture as it was.
     void LoadImageFromDisk();
     void EditAfterCreate() override { LoadImageFromDisk(); }
 

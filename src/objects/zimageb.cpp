@@ -46,6 +46,7 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
     Image1 = new QLabel;
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setWordWrap(true);
     PreviewBox->setWidget(Image1);
     PreviewBox->setWidgetResizable(true);
     right->addWidget(PreviewBox, 1);
@@ -100,7 +101,7 @@ QStringList TZImageBrowser::ListedFiles() const
 void TZImageBrowser::FileListBox1Change(const QString &path)
 {
     fileName_ = path;
-    picture_ = LoadPictureFile(path);
+    picture_ = LoadPictureFile(path, &error_);
     if (picture_.IsEmpty() && path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
         ShowError(QStringLiteral("Error loading file!"));
     ShowPreview();
@@ -109,7 +110,7 @@ void TZImageBrowser::FileListBox1Change(const QString &path)
 void TZImageBrowser::ShowPreview()
 {
     if (picture_.IsEmpty()) {
-        Image1->clear();
+        Image1->setText(error_); // why the file shows nothing
         return;
     }
     // The preview fills the box unless AutoSize asks for the picture's own size.

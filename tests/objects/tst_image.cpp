@@ -9,8 +9,10 @@
 #include "platform/pictureloader.h"
 #include "platform/programfolder.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -438,6 +440,46 @@ private slots:
         QVERIFY(!browser.CBAutoSize->isChecked());
     }
 
+    // A phone's photo (35 megapixels here) loads; a picture above the limit is refused with the
+    // reason, and the object keeps its picture.
+    void aLargePhotoLoadsAndATooLargeOneIsRefusedKeepingThePicture()
+    {
+        {
+            QImage photo(7000, 5000, QImage::Format_RGB888);
+            photo.fill(QColor(30, 120, 200));
+            QVERIFY(photo.save(dir.filePath(QStringLiteral("big.jpg")), "JPEG", 50));
+        }
+        const TGraphic big = LoadPictureFile(dir.filePath(QStringLiteral("big.jpg")));
+        QCOMPARE(big.NaturalSize(), QSize(7000, 5000));
+
+        // A small JPEG whose frame header claims 12000 x 9000 pixels.
+        QByteArray jpeg;
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(Quarters(16, 16).save(&buffer, "JPEG"));
+        }
+        const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+        QVERIFY(frame > 0);
+        jpeg.replace(frame + 5, 4, QByteArray::fromHex("2328" "2ee0")); // height 9000, width 12000
+        const QString huge = WriteFile(QStringLiteral("huge.jpg"), jpeg);
+        QString error;
+        QVERIFY(LoadPictureFile(huge, &error).IsEmpty());
+        const QString why = QStringLiteral("The picture is 12000 \u00d7 9000 pixels; the largest is 100 megapixels.");
+        QCOMPARE(error, why);
+
+        TZImage *image = Add(Quarters(40, 20));
+        SetDialogDriver([&](QDialog &dialog) {
+            auto &browser = static_cast<TZImageBrowser &>(dialog);
+            browser.SelectFile(huge);
+            QCOMPARE(browser.Image1->text(), why);
+            QTest::mouseClick(browser.OkButton, Qt::LeftButton);
+        });
+        image->LoadImageFromDisk();
+        QCOMPARE(image->Picture()->Image(), Quarters(40, 20));
+        QCOMPARE(messages, QStringList{QStringLiteral("Error loading file!\n\n") + why});
+    }
+
     void theToolLoadsAPictureAndADamagedOneSaysSo()
     {
         const QString good = Save(Quarters(40, 20), QStringLiteral("good.PNG"));
@@ -463,10 +505,14 @@ private slots:
         QCOMPARE(image->size(), QSize(40, 20));
         QVERIFY(image->AutoSize());
 
+        // The browser says so when the bitmap is highlighted, the command with the reason, and
+        // the picture stays.
         chosen = bad;
         image->LoadImageFromDisk();
-        QVERIFY(image->Picture()->IsEmpty());
-        QVERIFY(messages.contains(QStringLiteral("Error loading file!")));
+        QCOMPARE(image->Picture()->Image().size(), QSize(40, 20));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0], QStringLiteral("Error loading file!"));
+        QVERIFY(messages[1].startsWith(QStringLiteral("Error loading file!\n\nThe picture cannot be read: ")));
     }
 };
 
