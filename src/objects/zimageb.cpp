@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +69,10 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
     AttachWhatsThis(this, QStringLiteral("TZImageBrowser"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OkButton, &QPushButton::clicked, this, [this] {
+        if (!fileName_.isEmpty()) RememberFolder(QStringLiteral("Pictures"), QFileInfo(fileName_).absolutePath());
+        accept();
+    });
 
     // The two choices exclude each other.
     connect(CBStretch, &QCheckBox::toggled, this, [this](bool on) {
@@ -80,7 +84,9 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
         ShowPreview();
     });
     connect(Files, &TPictureFiles::FileHighlighted, this, &TZImageBrowser::FileListBox1Change);
-    OpenFolder(QDir::currentPath());
+    // Where the last picture came from, else the current folder.
+    const QString remembered = RememberedFolder(QStringLiteral("Pictures"));
+    OpenFolder(remembered.isEmpty() ? QDir::currentPath() : remembered);
 }
 
 void TZImageBrowser::OpenFolder(const QString &folder)

@@ -11,8 +11,9 @@ class QTreeView;
 class TPictureFiles;
 
 // The picture chooser: folders, the picture files of the highlighted folder, and a preview of
-// the highlighted file (or why it cannot be read). It opens in the current folder; the home
-// folder and the stock art beside the program are a click away.
+// the highlighted file (or why it cannot be read). It opens in the folder the last picture was
+// taken from, else in the current folder; the home folder and the stock art beside the program
+// are a click away.
 class TZImageBrowser : public QDialog
 {
     Q_OBJECT

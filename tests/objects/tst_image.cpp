@@ -1,6 +1,7 @@
 #include "design/paneldriver.h"
 #include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
+#include "objects/picturefiles.h"
 #include "objects/printsheet.h"
 #include "objects/zimage.h"
 #include "objects/zimageb.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -438,6 +440,35 @@ private slots:
         QVERIFY(!browser.CBStretch->isChecked());
         browser.CBStretch->setChecked(true);
         QVERIFY(!browser.CBAutoSize->isChecked());
+    }
+
+    // A typed folder opens (Enter does not close the browser), a damaged file says why in the
+    // preview, and the folder of the picture taken is where the browser opens next time.
+    void theBrowserTakesATypedFolderAndRemembersTheLastOne()
+    {
+        QTemporaryDir folder;
+        QVERIFY(Quarters(4, 4).save(folder.filePath(QStringLiteral("a.png")), "PNG"));
+        QFile bad(folder.filePath(QStringLiteral("b.png")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("\x89PNG but no more");
+        bad.close();
+        TZImageBrowser browser;
+        int accepted = 0;
+        connect(&browser, &QDialog::accepted, this, [&] { ++accepted; });
+        browser.Files->PathBox->setText(folder.path());
+        QTest::keyClick(browser.Files->PathBox, Qt::Key_Return);
+        QTRY_COMPARE(browser.ListedFiles(), QStringList({"a.png", "b.png"}));
+        QCOMPARE(accepted, 0);
+
+        browser.SelectFile(folder.filePath(QStringLiteral("b.png")));
+        QVERIFY(browser.Image1->text().startsWith(QStringLiteral("The picture cannot be read")));
+        browser.SelectFile(folder.filePath(QStringLiteral("a.png")));
+        QVERIFY(browser.Image1->text().isEmpty());
+        QTest::mouseClick(browser.OkButton, Qt::LeftButton);
+        QCOMPARE(accepted, 1);
+        TZImageBrowser next;
+        QCOMPARE(next.Files->Folder(), folder.path());
+        QCOMPARE(next.Files->PathBox->text(), QDir::toNativeSeparators(folder.path()));
     }
 
     // A phone's photo (35 megapixels here) loads; a picture above the limit is refused with the
