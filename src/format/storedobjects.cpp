@@ -35,7 +35,14 @@ namespace {
 const QString kBitmapClass = QStringLiteral("TBitmap");
 const QString kSvgClass = QStringLiteral("TSvgGraphic");
 const QString kMetafileClass = QStringLiteral("TMetafile");
-const QString kPngClass = QStringLiteral("TPngImage");
+
+// The compressed bitmaps: each kept as its file, under the class name of its format.
+struct TEncodedClass
+{
+    const char *format;
+    const char *className;
+};
+constexpr TEncodedClass kEncodedClasses[] = {{"jpeg", "TJPEGImage"}, {"png", "TPngImage"}, {"gif", "TGifImage"}};
 
 QByteArray PngFile(const QImage &image)
 {
@@ -82,11 +89,19 @@ void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
     QString name = graphic_.Kind() == TGraphic::gkMetafile ? kMetafileClass : kSvgClass;
     QByteArray bytes = graphic_.Bytes();
     if (graphic_.IsBitmap()) {
-        // A bitmap with transparent pixels becomes a PNG, since a BMP would lose them; any other
-        // is a BMP, as it always was.
-        const bool png = graphic_.HasTransparency();
-        name = png ? kPngClass : kBitmapClass;
-        bytes = png ? PngFile(graphic_.Image()) : BmpFile(graphic_.Image());
+        // A bitmap keeps the compressed file it came from; one with transparent pixels that has
+        // none becomes a PNG, since a BMP would lose them; any other is a BMP, as it always was.
+        const QByteArray encoding = graphic_.Encoding();
+        if (encoding.isEmpty() && graphic_.HasTransparency()) {
+            name = QStringLiteral("TPngImage");
+            bytes = PngFile(graphic_.Image());
+        } else if (encoding.isEmpty()) {
+            name = kBitmapClass;
+            bytes = BmpFile(graphic_.Image());
+        } else {
+            for (const TEncodedClass &encoded : kEncodedClasses)
+                if (encoding == encoded.format) name = QLatin1String(encoded.className);
+        }
     }
     const QByteArray className = name.toLatin1();
     QByteArray data;
@@ -111,9 +126,12 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
         graphic = TGraphic::FromSvg(bytes);
     } else if (className == kMetafileClass) {
         graphic = TGraphic::FromWmf(bytes);
-    } else if (className == kPngClass) {
-        const QImage image = DecodePicture(bytes, "png");
-        if (!image.isNull()) graphic = TGraphic::FromImage(image);
+    } else {
+        for (const TEncodedClass &encoded : kEncodedClasses) {
+            if (className != QLatin1String(encoded.className)) continue;
+            const QImage image = DecodePicture(bytes, encoded.format);
+            if (!image.isNull()) graphic = TGraphic::FromEncoded(image, bytes, encoded.format);
+        }
     }
     // The entry was read whole, so the stream goes on; the picture stays empty.
     if (!graphic) reader.NoteDamage();

@@ -14,6 +14,15 @@ TGraphic TGraphic::FromImage(const QImage &image)
     return graphic;
 }
 
+TGraphic TGraphic::FromEncoded(const QImage &image, const QByteArray &bytes, const QByteArray &format)
+{
+    TGraphic graphic = FromImage(image);
+    if (graphic.IsEmpty() || bytes.isEmpty()) return graphic;
+    graphic.bytes_ = bytes;
+    graphic.encoding_ = format;
+    return graphic;
+}
+
 bool TGraphic::HasTransparency() const
 {
     if (kind_ != gkBitmap || !image_.hasAlphaChannel()) return false;

@@ -103,7 +103,10 @@ TGraphic LoadPictureFile(const QString &path, QString *error)
     }
     const QByteArray bytes = file.readAll();
     QByteArray format;
-    return TGraphic::FromImage(Read(bytes, hint, &format, &why));
+    const QImage image = Read(bytes, hint, &format, &why);
+    // Compressed pictures keep their file, which is far smaller than their pixels.
+    if (format == "jpeg" || format == "png" || format == "gif") return TGraphic::FromEncoded(image, bytes, format);
+    return TGraphic::FromImage(image);
 }
 
 QImage DecodePicture(const QByteArray &bytes, const QByteArray &formatHint)

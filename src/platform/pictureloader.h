@@ -12,7 +12,8 @@
 // photo is well inside.
 constexpr qint64 kMostPicturePixels = 100'000'000;
 
-// The picture in a file: a bitmap, or a drawing that stays vectors (SVG, WMF); an empty graphic when the file cannot be read, is damaged or is
+// The picture in a file: a bitmap (a JPEG, PNG or GIF keeping its file's bytes), or a drawing
+// that stays vectors (SVG, WMF); an empty graphic when the file cannot be read, is damaged or is
 // too large, and then the reason in error, for the user. The format comes from the content, the
 // extension only hinting at it.
 TGraphic LoadPictureFile(const QString &path, QString *error = nullptr);

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 class TestImage : public QObject
@@ -269,6 +270,74 @@ private slots:
         QVERIFY(PrintPositions(reopened, pdf, {0}));
         QVERIFY(Near(PageAt96Dpi(pdf).pixel(left), Qt::white));
         QVERIFY(Near(PageAt96Dpi(pdf).pixel(right), Qt::red));
+    }
+
+    // JPEG, PNG and GIF pictures are stored as their own files, and come back as those.
+    void compressedPicturesKeepTheirFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("className");
+        QTest::newRow("JPEG") << QStringLiteral("photo.jpg") << QByteArray("TJPEGImage");
+        QTest::newRow("PNG") << QStringLiteral("art.png") << QByteArray("TPngImage");
+        QTest::newRow("GIF") << QStringLiteral("dot.gif") << QByteArray("TGifImage");
+    }
+    void compressedPicturesKeepTheirFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, className);
+        QString path = dir.filePath(name);
+        if (name.endsWith(QStringLiteral(".gif"))) // Qt writes no GIF: a red one of 2 x 2
+            WriteFile(name, QByteArray::fromBase64("R0lGODlhAgACAPABAP8AAP///yH5BAAAAAAALAAAAAACAAIAAAIChF8AOw=="));
+        else
+            QVERIFY(Quarters(64, 48).save(path, name.endsWith(QStringLiteral(".jpg")) ? "JPEG" : "PNG"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const TGraphic graphic = LoadPictureFile(path);
+        QVERIFY(graphic.IsBitmap());
+        TZImage *image = Add();
+        image->Picture()->SetGraphic(graphic);
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({image});
+        char length[4];
+        qToLittleEndian(quint32(bytes.size()), length);
+        QVERIFY(written.contains(char(className.size()) + className + QByteArray(length, 4) + bytes));
+        QVERIFY(written.size() < bytes.size() + 200);
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        TZImage *back = ReadBack(written, owner, other);
+        QVERIFY(back);
+        QCOMPARE(back->Picture()->Graphic().Bytes(), bytes);
+        QCOMPARE(back->Picture()->Image().size(), graphic.Image().size());
+        QCOMPARE(PictureEntry(TZLabelObjectFiler::ObjectListBytes({back})), PictureEntry(written));
+    }
+
+    // A photo goes to paper once for the whole sheet, as a JPEG of no more than 600 dpi at its
+    // printed size, and the PDF stays near the photo's own size.
+    void aPhotoSheetHoldsThePhotoOnceAtMost600Dpi()
+    {
+        QImage photo(3000, 2000, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x) line[x] = qRgb((x * 7 + y) & 0xFF, (y * 3 + x / 5) & 0xFF, ((x ^ y) * 13) & 0xFF);
+        }
+        const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(photo.save(path, "JPEG", 90));
+        const TGraphic graphic = LoadPictureFile(path);
+        QVERIFY(graphic.IsPhoto());
+        TZImage *image = Add({}, QRect(10, 10, 105, 70));
+        image->Picture()->SetGraphic(graphic);
+        const QString pdf = PrintFirstPositions(30);
+        const QStringList lines = CommandOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n').mid(2);
+        QStringList objects;
+        for (const QString &line : lines) {
+            const QStringList fields = line.simplified().split(u' ');
+            if (fields.size() < 14 || fields[2] != QStringLiteral("image")) continue;
+            QCOMPARE(fields[8], QStringLiteral("jpeg"));
+            QVERIFY(fields[12].toDouble() <= 601 && fields[13].toDouble() <= 601); // x and y pixels an inch
+            if (!objects.contains(fields[10])) objects << fields[10];
+        }
+        QCOMPARE(objects.size(), 1);
+        QVERIFY(QFileInfo(pdf).size() < 2 * QFileInfo(path).size());
     }
 
     void anSvgStaysADrawingOnScreenInTheFileAndOnPaper()
