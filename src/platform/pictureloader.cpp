@@ -98,7 +98,7 @@ TGraphic LoadPictureFile(const QString &path, QString *error)
         return drawing.value_or(TGraphic());
     }
     if (file.size() > kMostPictureFileBytes) {
-        why = QStringLiteral("The file is larger than the largest picture, %1 megapixels, can be.").arg(kMostPicturePixels / 1'000'000);
+        why = QStringLiteral("The file is too large for a picture of at most %1 megapixels.").arg(kMostPicturePixels / 1'000'000);
         return {};
     }
     const QByteArray bytes = file.readAll();
