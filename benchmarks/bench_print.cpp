@@ -2,7 +2,7 @@
 // with a label of one design: "mixed" (the default) holds a text label, a rectangle, an ellipse
 // and a line; "text" one text label; "counter" one counter label; "multiline" a word-wrapped
 // address of three lines; "symbol" one symbol of a missing Windows symbol font; "picture" a
-// 300 x 300 colour picture; "shapes" a gradient star, a textured rounded rectangle and a shadowed
+// 300 x 300 colour picture; "photo" a 24-megapixel JPEG photo; "shapes" a gradient star, a textured rounded rectangle and a shadowed
 // triangle; "texts" a gradient display text and a full circle of text; "rich" a rich text label of
 // three paragraphs in two fonts. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
@@ -19,12 +19,14 @@
 #include "objects/zsstext.h"
 #include "objects/zplabel.h"
 #include "objects/zprichl.h"
+#include "platform/pictureloader.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
 #include "printing/labelsheetjob.h"
 #include "printing/reportprinter.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -60,6 +62,22 @@ int main(int argc, char *argv[])
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 300; ++x) photo.setPixel(x, y, qRgb(x * 255 / 299, y * 255 / 299, (x ^ y) & 255));
         static_cast<TZImage *>(add(new TZImage, QRect(8, 8, 80, 80)))->Picture()->SetImage(photo);
+    } else if (design == "photo") {
+        // A 24-megapixel photo as its JPEG file brings it, on a 1.25 x 0.83 inch object.
+        QImage photo(6000, 4000, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                line[x] = qRgb((x / 24 + y / 40) & 0xFF, (x * y / 997) & 0xFF, ((x ^ y) * 7 + (x * x + y) % 23) & 0xFF);
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "JPEG", 90);
+        std::printf("photo: %.1f MB JPEG\n", jpeg.size() / 1048576.0);
+        static_cast<TZImage *>(add(new TZImage, QRect(8, 8, 120, 80)))
+            ->Picture()
+            ->SetGraphic(TGraphic::FromEncoded(DecodePicture(jpeg, "jpeg"), jpeg, "jpeg"));
     } else if (design == "shapes") {
         add(new TRuzerUvevo, QRect(8, 8, 70, 70)); // a gradient star
         auto *textured = static_cast<TRuzerUvevo *>(add(new TRuzerUvevo, QRect(90, 10, 80, 60)));

@@ -36,6 +36,23 @@ const QString kBitmapClass = QStringLiteral("TBitmap");
 const QString kSvgClass = QStringLiteral("TSvgGraphic");
 const QString kMetafileClass = QStringLiteral("TMetafile");
 
+// The compressed bitmaps: each kept as its file, under the class name of its format.
+struct TEncodedClass
+{
+    const char *format;
+    const char *className;
+};
+constexpr TEncodedClass kEncodedClasses[] = {{"jpeg", "TJPEGImage"}, {"png", "TPngImage"}, {"gif", "TGifImage"}};
+
+QByteArray PngFile(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QByteArray WithLength(const QByteArray &bytes)
 {
     char length[4];
@@ -69,10 +86,23 @@ void TPicture::SetGraphic(const TGraphic &graphic)
 void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
 {
     if (graphic_.IsEmpty()) return;
-    const QByteArray bytes = graphic_.IsBitmap() ? BmpFile(graphic_.Image()) : graphic_.Bytes();
-    const QString &name = graphic_.IsBitmap() ? kBitmapClass
-                          : graphic_.Kind() == TGraphic::gkMetafile ? kMetafileClass
-                                                                     : kSvgClass;
+    QString name = graphic_.Kind() == TGraphic::gkMetafile ? kMetafileClass : kSvgClass;
+    QByteArray bytes = graphic_.Bytes();
+    if (graphic_.IsBitmap()) {
+        // A bitmap keeps the compressed file it came from; one with transparent pixels that has
+        // none becomes a PNG, since a BMP would lose them; any other is a BMP, as it always was.
+        const QByteArray encoding = graphic_.Encoding();
+        if (encoding.isEmpty() && graphic_.HasTransparency()) {
+            name = QStringLiteral("TPngImage");
+            bytes = PngFile(graphic_.Image());
+        } else if (encoding.isEmpty()) {
+            name = kBitmapClass;
+            bytes = BmpFile(graphic_.Image());
+        } else {
+            for (const TEncodedClass &encoded : kEncodedClasses)
+                if (encoding == encoded.format) name = QLatin1String(encoded.className);
+        }
+    }
     const QByteArray className = name.toLatin1();
     QByteArray data;
     data.append(char(className.size()));
@@ -96,6 +126,12 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
         graphic = TGraphic::FromSvg(bytes);
     } else if (className == kMetafileClass) {
         graphic = TGraphic::FromWmf(bytes);
+    } else {
+        for (const TEncodedClass &encoded : kEncodedClasses) {
+            if (className != QLatin1String(encoded.className)) continue;
+            const QImage image = DecodePicture(bytes, encoded.format);
+            if (!image.isNull()) graphic = TGraphic::FromEncoded(image, bytes, encoded.format);
+        }
     }
     // The entry was read whole, so the stream goes on; the picture stays empty.
     if (!graphic) reader.NoteDamage();

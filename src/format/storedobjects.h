@@ -38,8 +38,9 @@ private:
 
 // A picture kept as the entry "Data": a binary value holding the graphic's class name and its
 // data, a 4-byte length and then the bytes: a whole BMP file for a bitmap ("TBitmap"), the
-// metafile's own bytes for a Windows metafile ("TMetafile"), the SVG text for an SVG drawing
-// ("TSvgGraphic").
+// file it came from for a JPEG, PNG or GIF picture ("TJPEGImage", "TPngImage", "TGifImage"; a
+// bitmap with transparent pixels and no such file is written as a PNG), the metafile's own
+// bytes for a Windows metafile ("TMetafile"), the SVG text for an SVG drawing ("TSvgGraphic").
 class TPicture : public QObject, public TStreamExtras
 {
     Q_OBJECT

@@ -1,10 +1,15 @@
 #include "objects/picturefiles.h"
 
+#include "platform/profilefile.h"
+#include "platform/programfolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTreeView>
@@ -12,8 +17,14 @@
 
 TPictureFiles::TPictureFiles(const QStringList &patterns, QWidget *parent) : QWidget(parent)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    PathBox = new QLineEdit(this);
+    PathBox->setObjectName(QStringLiteral("PathBox"));
+    PathBox->setToolTip(QStringLiteral("Type a folder and press Enter"));
+    column->addWidget(PathBox);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row, 1);
     auto *browse = new QVBoxLayout;
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -38,6 +49,7 @@ TPictureFiles::TPictureFiles(const QStringList &patterns, QWidget *parent) : QWi
     FileListBox1->setModel(files_);
     row->addWidget(FileListBox1, 1);
 
+    PathBox->installEventFilter(this);
     // The tree reads folders in the background: once the open folder's branch has arrived, show it.
     connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { ShowFolderInTree(); });
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -56,9 +68,31 @@ QPushButton *TPictureFiles::AddPlace(const QString &caption, const QString &obje
     return button;
 }
 
+bool TPictureFiles::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the path box opens the place typed; it must not reach the dialog's Ok button.
+    if (watched == PathBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PathEntered();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPictureFiles::PathEntered()
+{
+    const QFileInfo typed(QDir::cleanPath(PathBox->text().trimmed()));
+    if (typed.isDir()) OpenFolder(typed.absoluteFilePath());
+    else if (typed.isFile()) SelectFile(typed.absoluteFilePath());
+    else PathBox->setText(QDir::toNativeSeparators(folder_)); // no such place: back to the open folder
+}
+
 void TPictureFiles::OpenFolder(const QString &folder)
 {
     folder_ = folder;
+    PathBox->setText(QDir::toNativeSeparators(folder));
     FileListBox1->setRootIndex(files_->setRootPath(folder));
     ShowFolderInTree();
 }
@@ -86,4 +120,24 @@ QStringList TPictureFiles::ListedFiles() const
     for (int row = 0; row < files_->rowCount(root); ++row) names << files_->fileName(files_->index(row, 0, root));
     names.sort(Qt::CaseInsensitive);
     return names;
+}
+
+namespace {
+const QString kFoldersSection = QStringLiteral("Folders");
+}
+
+QString RememberedFolder(const QString &browser)
+{
+    const QString folder = TProfileFile(PreferencesPath()).ReadString(kFoldersSection, browser, QString());
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void RememberFolder(const QString &browser, const QString &folder)
+{
+    if (folder.isEmpty()) return;
+    try {
+        TProfileFile(PreferencesPath()).WriteString(kFoldersSection, browser, folder);
+    } catch (const TProfileWriteError &) {
+        // Only a convenience: the browser opens in its usual place next time.
+    }
 }

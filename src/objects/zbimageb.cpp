@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,7 +22,7 @@ namespace {
 QStringList TexturePatterns()
 {
     QStringList patterns;
-    for (const QString &pattern : QStringLiteral("*.BMP;*.DIB;*.JPG;*.JIF;*.PCX;*.RLE;*.TGA;*.ICO").split(u';'))
+    for (const QString &pattern : QStringLiteral("*.BMP;*.DIB;*.JPG;*.JPEG;*.JIF;*.PNG;*.GIF;*.PCX;*.RLE;*.TGA;*.ICO").split(u';'))
         patterns << pattern << pattern.toLower();
     return patterns;
 }
@@ -36,9 +37,9 @@ QString TextureFolder()
     return ProgramFolder();
 }
 
-QImage LoadTexture(const QString &path)
+QImage LoadTexture(const QString &path, QString *error)
 {
-    const TGraphic graphic = LoadPictureFile(path);
+    const TGraphic graphic = LoadPictureFile(path, error);
     if (graphic.IsEmpty() || graphic.IsBitmap()) return graphic.Image();
     const QSize size = graphic.NaturalSize();
     if (size.isEmpty()) return {};
@@ -73,27 +74,39 @@ TZBrushImageBrowser::TZBrushImageBrowser(QWidget *example, std::function<void(co
     canvas->setMinimumSize(example->width() + 20, example->height() + 20);
     example->setParent(canvas);
     ExampleBox->setWidget(canvas);
-    row->addWidget(ExampleBox, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(ExampleBox, 1);
+    PreviewMessage = new QLabel(this);
+    PreviewMessage->setObjectName(QStringLiteral("PreviewMessage"));
+    PreviewMessage->setWordWrap(true);
+    right->addWidget(PreviewMessage);
+    row->addLayout(right, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcTextures);
 
     AttachWhatsThis(this, QStringLiteral("TZBrushImageBrowser"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OkButton, &QPushButton::clicked, this, [this] {
+        if (!fileName_.isEmpty()) RememberFolder(QStringLiteral("Textures"), QFileInfo(fileName_).absolutePath());
+        accept();
+    });
     connect(Files, &TPictureFiles::FileHighlighted, this, &TZBrushImageBrowser::FileListBox1Change);
 }
 
 void TZBrushImageBrowser::StartAt(const QString &rememberedFile)
 {
+    const QString folder = RememberedFolder(QStringLiteral("Textures"));
     if (!rememberedFile.isEmpty() && QFileInfo(rememberedFile).isFile()) Files->SelectFile(rememberedFile);
-    else Files->OpenFolder(TextureFolder());
+    else Files->OpenFolder(folder.isEmpty() ? TextureFolder() : folder);
 }
 
 void TZBrushImageBrowser::FileListBox1Change(const QString &path)
 {
     fileName_ = path;
-    texture_ = LoadTexture(path);
+    QString error;
+    texture_ = LoadTexture(path, &error);
+    PreviewMessage->setText(error); // why the example shows no texture
     const QString extension = QFileInfo(path).suffix().toUpper();
     if (texture_.isNull() && (extension == QStringLiteral("BMP") || extension == QStringLiteral("WMF")))
         ShowError(QStringLiteral("Error loading file!"));
@@ -108,7 +121,10 @@ std::optional<TChosenTexture> BrowseTexture(QWidget *example, std::function<void
     TZBrushImageBrowser browser(example, std::move(showTexture), parent);
     browser.StartAt(rememberedFile);
     std::optional<TChosenTexture> chosen;
-    if (ExecDialog(browser) == QDialog::Accepted) chosen = TChosenTexture{browser.Texture(), browser.FileName()};
+    // Ok with no texture to take (no file highlighted, or one that could not be read) keeps the
+    // one the sample has.
+    if (ExecDialog(browser) == QDialog::Accepted && !browser.Texture().isNull())
+        chosen = TChosenTexture{browser.Texture(), browser.FileName()};
     QDir::setCurrent(current);
     return chosen;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class TPictureFiles;
@@ -19,10 +20,12 @@ public:
 
     TPictureFiles *Files;
     QScrollArea *ExampleBox;
+    QLabel *PreviewMessage; // why the highlighted file gives no texture
     QPushButton *OkButton;
     QPushButton *CancelButton;
 
-    // Opens at the remembered file when it still exists, else in the texture folder.
+    // Opens at the remembered file when it still exists, else in the folder the last texture
+    // came from, else in the texture folder.
     void StartAt(const QString &rememberedFile);
     QString FileName() const { return fileName_; }
     // The highlighted file's texture; null when it could not be read.
@@ -40,8 +43,9 @@ private:
 // "Textures" folder, else the program folder itself.
 QString TextureFolder();
 
-// A texture file as a bitmap (drawings and icons are drawn onto one); null when it cannot be read.
-QImage LoadTexture(const QString &path);
+// A texture file as a bitmap (drawings and icons are drawn onto one); null when it cannot be
+// read, and then why in error.
+QImage LoadTexture(const QString &path, QString *error = nullptr);
 
 // A texture chosen in the browser, and its file.
 struct TChosenTexture
@@ -51,8 +55,8 @@ struct TChosenTexture
 };
 
 // Runs the browser over an example copied from the sample (a shape or text with a texture
-// surface), opening at the remembered file; nothing when the user cancels. The current folder is
-// the same afterwards.
+// surface), opening at the remembered file; nothing when the user cancels or takes Ok with no
+// readable texture highlighted. The current folder is the same afterwards.
 std::optional<TChosenTexture> BrowseTexture(QWidget *example, std::function<void(const QImage &)> showTexture,
                                             const QString &rememberedFile, QWidget *parent);
 template <class T>

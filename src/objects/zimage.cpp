@@ -8,6 +8,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QtMath>
 
 TZImage::TZImage(QWidget *parent) : TZGraphicControl(parent), picture_(new TPicture(this))
 {
@@ -58,6 +59,20 @@ const QImage &TZImage::ShownImage() const
     return shown_;
 }
 
+const QImage &TZImage::PrintImage() const
+{
+    const QImage &shown = ShownImage();
+    const QRectF inches = InchRect(0, 0);
+    const QSize most(qMax(1, qCeil(inches.width() * kMostPrintDpi)), qMax(1, qCeil(inches.height() * kMostPrintDpi)));
+    const QSize size = shown.size().boundedTo(most);
+    if (size == shown.size()) return shown;
+    if (printedFrom_ != shown.cacheKey() || printed_.size() != size) {
+        printed_ = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        printedFrom_ = shown.cacheKey();
+    }
+    return printed_;
+}
+
 void TZImage::CheckBoundsChanged()
 {
     TZGraphicControl::CheckBoundsChanged();
@@ -91,10 +106,10 @@ void TZImage::PaintObject(QPainter &painter)
 void TZImage::PrintTo(TReportPage &report, double top, double left)
 {
     const QRectF inches = InchRect(top, left);
-    // A bitmap at its own resolution (the page scales it, nothing resamples it on the way); a
-    // drawing as vectors.
+    // A bitmap at its own resolution or 600 dpi, whichever is less (a photo as a JPEG, anything
+    // else losslessly); a drawing as vectors.
     const TGraphic &graphic = picture_->Graphic();
-    if (graphic.IsBitmap()) report.StretchDraw(inches, ShownImage());
+    if (graphic.IsBitmap()) report.StretchDraw(inches, PrintImage(), graphic.IsPhoto());
     else if (!graphic.IsEmpty())
         report.DrawInto(inches, QSizeF(Width(), Height()),
                         [&](QPainter &painter) { graphic.Draw(painter, QRectF(0, 0, Width(), Height())); });
@@ -113,8 +128,8 @@ void TZImage::LoadImageFromDisk()
     if (ExecDialog(browser) != QDialog::Accepted || browser.FileName().isEmpty()) return;
     const TGraphic graphic = browser.Picture();
     if (graphic.IsEmpty()) {
-        picture_->SetGraphic(TGraphic());
-        ShowError(QStringLiteral("Error loading file!"));
+        // The object keeps the picture it had; the user learns why the file was refused.
+        ShowError(QStringLiteral("Error loading file!") + QStringLiteral("\n\n") + browser.PictureError());
         return;
     }
     SetAutoSize(browser.CBAutoSize->isChecked());

@@ -41,9 +41,13 @@ public:
     // The picture as shown and printed: mirrored as Flip and Reverse say. The same image object
     // serves every printed label, so a PDF holds it once.
     const QImage &ShownImage() const;
+    // The shown picture as it goes to paper: made smaller, once, where it holds more pixels than
+    // kMostPrintDpi at the object's printed size can show; the same image serves every label.
+    const QImage &PrintImage() const;
+    static constexpr double kMostPrintDpi = 600;
 
     // The browser; OK takes its picture and its choice of Stretch or AutoSize. A file that
-    // cannot be read says "Error loading file!" and leaves the object without a picture.
+    // cannot be read says "Error loading file!" and why, and leaves the picture as it was.
     void LoadImageFromDisk();
     void EditAfterCreate() override { LoadImageFromDisk(); }
 
@@ -65,6 +69,8 @@ private:
     bool flip_ = false;
     mutable QImage shown_; // ShownImage's copy, made again when the picture or a mirror changes
     mutable bool shownDirty_ = true;
+    mutable QImage printed_;     // PrintImage's smaller copy, made from the shown image with this key
+    mutable qint64 printedFrom_ = 0;
     QAction *borderItem_ = nullptr, *stretchItem_ = nullptr, *autoSizeItem_ = nullptr, *flipItem_ = nullptr,
             *reverseItem_ = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,7 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
     Image1 = new QLabel;
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setWordWrap(true);
     PreviewBox->setWidget(Image1);
     PreviewBox->setWidgetResizable(true);
     right->addWidget(PreviewBox, 1);
@@ -67,7 +69,10 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
     AttachWhatsThis(this, QStringLiteral("TZImageBrowser"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OkButton, &QPushButton::clicked, this, [this] {
+        if (!fileName_.isEmpty()) RememberFolder(QStringLiteral("Pictures"), QFileInfo(fileName_).absolutePath());
+        accept();
+    });
 
     // The two choices exclude each other.
     connect(CBStretch, &QCheckBox::toggled, this, [this](bool on) {
@@ -79,7 +84,9 @@ TZImageBrowser::TZImageBrowser(QWidget *parent) : QDialog(parent)
         ShowPreview();
     });
     connect(Files, &TPictureFiles::FileHighlighted, this, &TZImageBrowser::FileListBox1Change);
-    OpenFolder(QDir::currentPath());
+    // Where the last picture came from, else the current folder.
+    const QString remembered = RememberedFolder(QStringLiteral("Pictures"));
+    OpenFolder(remembered.isEmpty() ? QDir::currentPath() : remembered);
 }
 
 void TZImageBrowser::OpenFolder(const QString &folder)
@@ -100,7 +107,7 @@ QStringList TZImageBrowser::ListedFiles() const
 void TZImageBrowser::FileListBox1Change(const QString &path)
 {
     fileName_ = path;
-    picture_ = LoadPictureFile(path);
+    picture_ = LoadPictureFile(path, &error_);
     if (picture_.IsEmpty() && path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
         ShowError(QStringLiteral("Error loading file!"));
     ShowPreview();
@@ -109,7 +116,7 @@ void TZImageBrowser::FileListBox1Change(const QString &path)
 void TZImageBrowser::ShowPreview()
 {
     if (picture_.IsEmpty()) {
-        Image1->clear();
+        Image1->setText(error_); // why the file shows nothing
         return;
     }
     // The preview fills the box unless AutoSize asks for the picture's own size.

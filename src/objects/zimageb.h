@@ -11,8 +11,9 @@ class QTreeView;
 class TPictureFiles;
 
 // The picture chooser: folders, the picture files of the highlighted folder, and a preview of
-// the highlighted file. It opens in the current folder; the home folder and the stock art beside
-// the program are a click away.
+// the highlighted file (or why it cannot be read). It opens in the folder the last picture was
+// taken from, else in the current folder; the home folder and the stock art beside the program
+// are a click away.
 class TZImageBrowser : public QDialog
 {
     Q_OBJECT
@@ -36,8 +37,9 @@ public:
     // Highlights a file: the preview loads it.
     void SelectFile(const QString &path);
     QString FileName() const { return fileName_; }
-    // The highlighted file's picture; empty when it could not be read.
+    // The highlighted file's picture; empty when it could not be read, and then why.
     TGraphic Picture() const { return picture_; }
+    QString PictureError() const { return error_; }
     // The file names the list shows in the open folder, in order.
     QStringList ListedFiles() const;
 
@@ -47,4 +49,5 @@ private:
 
     QString fileName_;
     TGraphic picture_;
+    QString error_;
 };

@@ -14,6 +14,27 @@ TGraphic TGraphic::FromImage(const QImage &image)
     return graphic;
 }
 
+TGraphic TGraphic::FromEncoded(const QImage &image, const QByteArray &bytes, const QByteArray &format)
+{
+    TGraphic graphic = FromImage(image);
+    if (graphic.IsEmpty() || bytes.isEmpty()) return graphic;
+    graphic.bytes_ = bytes;
+    graphic.encoding_ = format;
+    return graphic;
+}
+
+bool TGraphic::HasTransparency() const
+{
+    if (kind_ != gkBitmap || !image_.hasAlphaChannel()) return false;
+    const QImage argb = image_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255) return true;
+    }
+    return false;
+}
+
 std::optional<TGraphic> TGraphic::FromSvg(const QByteArray &bytes)
 {
     auto renderer = std::make_shared<QSvgRenderer>(bytes);

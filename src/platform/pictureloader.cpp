@@ -28,43 +28,92 @@ QByteArray FormatForExtension(const QString &extension)
     return {};
 }
 
-QImage Read(QIODevice &device, const QByteArray &formatHint)
+// Most bytes a decoded picture may take: the largest picture at four bytes a pixel.
+constexpr int kMostPictureMegabytes = int((4 * kMostPicturePixels + (1 << 20) - 1) >> 20);
+// Most bytes of a picture file read whole into memory.
+constexpr qint64 kMostPictureFileBytes = 8 * kMostPicturePixels;
+
+QString TooLarge(QSize size)
 {
-    // Qt reads no PCX, and of TGA only some uncompressed files: both are decoded here, from the
-    // whole file in memory, which the largest picture allowed bounds.
-    if ((formatHint == "pcx" || formatHint == "tga") && device.size() > 8 * kMostPicturePixels) return {};
-    if (formatHint == "pcx") return DecodePcx(device.readAll(), kMostPicturePixels);
-    if (formatHint == "tga") return DecodeTga(device.readAll(), kMostPicturePixels);
-    QImageReader reader(&device, formatHint);
+    return QStringLiteral("The picture is %1 \u00d7 %2 pixels; the largest is %3 megapixels.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kMostPicturePixels / 1'000'000);
+}
+
+// The picture in the bytes, and the format its content turned out to be; a null image and the
+// reason when it cannot be had.
+QImage Read(const QByteArray &bytes, const QByteArray &formatHint, QByteArray *format, QString *error)
+{
+    // Qt reads no PCX, and of TGA only some uncompressed files: both are decoded here.
+    if (formatHint == "pcx" || formatHint == "tga") {
+        const QImage image = formatHint == "pcx" ? DecodePcx(bytes, kMostPicturePixels) : DecodeTga(bytes, kMostPicturePixels);
+        if (image.isNull())
+            *error = QStringLiteral("The picture cannot be read: the file is damaged, of a kind not supported, or larger "
+                                    "than %1 megapixels.")
+                         .arg(kMostPicturePixels / 1'000'000);
+        *format = formatHint;
+        return image;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, formatHint);
     reader.setDecideFormatFromContent(true);
+    // Qt's own limit (128 MB in Qt 6.4) would refuse a colour photo above 32 megapixels; ours
+    // counts pixels instead.
+    reader.setAllocationLimit(kMostPictureMegabytes);
     const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMostPicturePixels) return {};
     QImage image;
-    if (!reader.read(&image)) return {};
+    if (size.isValid() && qint64(size.width()) * size.height() > kMostPicturePixels) {
+        *error = TooLarge(size);
+    } else if (!size.isValid() || !reader.read(&image)) {
+        *error = QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString());
+        image = QImage();
+    }
+    *format = reader.format();
     return image;
 }
 
 } // namespace
 
-TGraphic LoadPictureFile(const QString &path)
+TGraphic LoadPictureFile(const QString &path, QString *error)
 {
+    QString unused;
+    QString &why = error ? *error : unused;
+    why.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray format = FormatForExtension(QFileInfo(path).suffix());
-    if (format == "svg" || format == "wmf") {
-        if (file.size() > 64 * 1024 * 1024) return {};
-        const QByteArray bytes = file.readAll();
-        return (format == "svg" ? TGraphic::FromSvg(bytes) : TGraphic::FromWmf(bytes)).value_or(TGraphic());
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("The file cannot be opened: %1.").arg(file.errorString());
+        return {};
     }
-    return TGraphic::FromImage(Read(file, format));
+    const QByteArray hint = FormatForExtension(QFileInfo(path).suffix());
+    if (hint == "svg" || hint == "wmf") {
+        std::optional<TGraphic> drawing;
+        if (file.size() <= 64 * 1024 * 1024) {
+            const QByteArray bytes = file.readAll();
+            drawing = hint == "svg" ? TGraphic::FromSvg(bytes) : TGraphic::FromWmf(bytes);
+        }
+        if (!drawing) why = QStringLiteral("The drawing cannot be read: the file is damaged or too large.");
+        return drawing.value_or(TGraphic());
+    }
+    if (file.size() > kMostPictureFileBytes) {
+        why = QStringLiteral("The file is too large for a picture of at most %1 megapixels.").arg(kMostPicturePixels / 1'000'000);
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    QByteArray format;
+    const QImage image = Read(bytes, hint, &format, &why);
+    // Compressed pictures keep their file, which is far smaller than their pixels.
+    if (format == "jpeg" || format == "png" || format == "gif") return TGraphic::FromEncoded(image, bytes, format);
+    return TGraphic::FromImage(image);
 }
 
 QImage DecodePicture(const QByteArray &bytes, const QByteArray &formatHint)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return Read(buffer, formatHint);
+    QByteArray format;
+    QString error;
+    return Read(bytes, formatHint, &format, &error);
 }
 
 QStringList PictureFilePatterns()

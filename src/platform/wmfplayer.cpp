@@ -17,6 +17,10 @@ namespace {
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr int kMostRecords = 1'000'000;
 constexpr int kMostObjects = 4096;
+// Saved drawing states kept per playback: each holds a copy of the painter's state, so a file of
+// SaveDC records alone must not pile them up without end. Saves beyond this are counted, so
+// that their restores stay paired, but keep nothing.
+constexpr int kMostSavedStates = 256;
 constexpr double kLargestCachedGlyph = 256; // device pixels
 
 // Record functions played (the low byte numbers them, the high byte counts parameters).
@@ -67,10 +71,12 @@ public:
             const auto *p = reinterpret_cast<const uchar *>(bytes_.constData()) + at;
             const quint32 size = qFromLittleEndian<quint32>(p);
             const TRecord record{qFromLittleEndian<quint16>(p + 4), p + 6, qsizetype(size) - 3};
-            if (record.function == fnEof) return;
+            if (record.function == fnEof) break;
             Do(record);
             at += 2 * qsizetype(size);
         }
+        // What the drawing saved and never restored must not reach whatever is drawn next.
+        Restore(depth_);
     }
 
 private:
@@ -152,13 +158,13 @@ private:
     void Do(const TRecord &r)
     {
         switch (r.function) {
-        case fnSaveDC: painter_.save(); ++saved_; break;
-        case fnRestoreDC:
-            if (saved_ > 0) {
-                painter_.restore();
-                --saved_;
-            }
+        case fnSaveDC: Save(); break;
+        case fnRestoreDC: {
+            // A negative count goes back that many saves; a positive one names the save to return to.
+            const int which = r.Word(0);
+            Restore(which < 0 ? -which : which > 0 ? depth_ - which + 1 : 0);
             break;
+        }
         case fnSetBkMode: backgroundOpaque_ = r.Word(0) == 2; break;
         case fnSetBkColor: backColor_ = ColorRef(r.Long(0)); break;
         case fnSetTextColor: textColor_ = ColorRef(r.Long(0)); break;
@@ -273,6 +279,41 @@ private:
         }
     }
 
+    // The drawing state a SaveDC keeps beside the painter's.
+    struct TState
+    {
+        QPointF current;
+        TFontObject font;
+        QColor textColor, backColor;
+        bool backgroundOpaque;
+        quint16 textAlign;
+        Qt::FillRule fillRule;
+    };
+    TState State() const { return {current_, font_, textColor_, backColor_, backgroundOpaque_, textAlign_, fillRule_}; }
+
+    void Save()
+    {
+        if (depth_++ >= kMostSavedStates) return;
+        painter_.save();
+        saved_ << State();
+    }
+    // Goes back the given number of saves, as many as there are at most.
+    void Restore(int count)
+    {
+        for (count = qBound(0, count, depth_); count > 0; --count) {
+            if (depth_-- > kMostSavedStates) continue;
+            painter_.restore();
+            const TState s = saved_.takeLast();
+            current_ = s.current;
+            font_ = s.font;
+            textColor_ = s.textColor;
+            backColor_ = s.backColor;
+            backgroundOpaque_ = s.backgroundOpaque;
+            textAlign_ = s.textAlign;
+            fillRule_ = s.fillRule;
+        }
+    }
+
     QPainter &painter_;
     const QByteArray &bytes_;
     QList<TObject> objects_;
@@ -282,7 +323,8 @@ private:
     bool backgroundOpaque_ = true;
     quint16 textAlign_ = 0;
     Qt::FillRule fillRule_ = Qt::OddEvenFill;
-    int saved_ = 0;
+    int depth_ = 0;        // saves not yet restored, the uncounted ones too
+    QList<TState> saved_;  // the kept ones, at most kMostSavedStates
 };
 
 quint32 Long(const QByteArray &b, qsizetype at)

@@ -228,9 +228,12 @@ void TReportPage::FillRectDots(const QRect &dots)
     painter_.fillRect(dots, painter_.brush());
 }
 
-void TReportPage::StretchDraw(const QRectF &inches, const QImage &bitmap)
+void TReportPage::StretchDraw(const QRectF &inches, const QImage &bitmap, bool photo)
 {
+    const bool lossless = painter_.testRenderHint(QPainter::LosslessImageRendering);
+    if (photo) painter_.setRenderHint(QPainter::LosslessImageRendering, false);
     painter_.drawImage(InchRectToDots(inches), bitmap);
+    painter_.setRenderHint(QPainter::LosslessImageRendering, lossless);
 }
 
 void TReportPage::StretchDraw(const QRectF &inches, const QPicture &metafile)

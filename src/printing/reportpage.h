@@ -83,7 +83,8 @@ public:
     void IntersectClip(const QRectF &inches);
 
     void FillRectDots(const QRect &dots);
-    void StretchDraw(const QRectF &inches, const QImage &bitmap);
+    // A photo may go to paper compressed as a JPEG; any other bitmap keeps its exact pixels.
+    void StretchDraw(const QRectF &inches, const QImage &bitmap, bool photo = false);
     void StretchDraw(const QRectF &inches, const QPicture &metafile);
     void StretchDrawDots(const QRect &dots, const QPicture &metafile);
     // Lets a drawing routine made for a source rectangle of pixels draw itself stretched into a

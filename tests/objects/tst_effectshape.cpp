@@ -12,6 +12,7 @@
 #include "platform/programfolder.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -603,6 +604,74 @@ private slots:
         });
         QTest::mouseClick(dialog.LoadImageButton, Qt::LeftButton);
         QCOMPARE(highlighted, texture);
+    }
+
+    // Ok with nothing highlighted, or with a file that could not be read, keeps the texture.
+    void okWithoutATextureToTakeKeepsTheTexture()
+    {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("bmbrush")));
+        QFile damaged(dir.filePath(QStringLiteral("bmbrush/broken.bmp")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("BM not a bitmap");
+        damaged.close();
+        Shape shape;
+        shape.SetSurfaceType(Shape::stBrushImage);
+        shape.Image()->SetImage(Quarters());
+        TRuzerUvevoProperties dialog(shape);
+        for (const QString &highlight : {QString(), dir.filePath(QStringLiteral("bmbrush/broken.bmp"))}) {
+            SetDialogDriver([&](QDialog &opened) {
+                auto &browser = static_cast<TZBrushImageBrowser &>(opened);
+                if (!highlight.isEmpty()) browser.Files->SelectFile(highlight);
+                QTest::mouseClick(browser.OkButton, Qt::LeftButton);
+            });
+            QTest::mouseClick(dialog.LoadImageButton, Qt::LeftButton);
+            QCOMPARE(dialog.Sample->Image()->Image().convertToFormat(QImage::Format_RGB32), Quarters());
+            QVERIFY(dialog.TexturePath().isEmpty());
+        }
+    }
+
+    // PNG, GIF and JPEG textures are listed; a damaged one says why; the folder a texture came
+    // from is where the browser opens next, when there is no texture file to open at.
+    void theBrowserListsCompressedTexturesSaysWhyOneFailsAndRemembersItsFolder()
+    {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("mine")));
+        const QString folder = dir.filePath(QStringLiteral("mine"));
+        QVERIFY(Quarters().save(folder + QStringLiteral("/q.png"), "PNG"));
+        QVERIFY(Quarters().save(folder + QStringLiteral("/q.jpg"), "JPEG"));
+        QFile gif(folder + QStringLiteral("/dot.GIF"));
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write(QByteArray::fromBase64("R0lGODlhAgACAPABAP8AAP///yH5BAAAAAAALAAAAAACAAIAAAIChF8AOw=="));
+        gif.close();
+        QFile bad(folder + QStringLiteral("/bad.png"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("\x89PNG not really");
+        bad.close();
+
+        Shape shape;
+        shape.SetSurfaceType(Shape::stBrushImage);
+        TRuzerUvevoProperties dialog(shape);
+        SetDialogDriver([&](QDialog &opened) {
+            auto &browser = static_cast<TZBrushImageBrowser &>(opened);
+            browser.Files->OpenFolder(folder);
+            QTRY_COMPARE(browser.Files->ListedFiles(), QStringList({"bad.png", "dot.GIF", "q.jpg", "q.png"}));
+            browser.Files->SelectFile(folder + QStringLiteral("/bad.png"));
+            QVERIFY(browser.PreviewMessage->text().startsWith(QStringLiteral("The picture cannot be read")));
+            browser.Files->SelectFile(folder + QStringLiteral("/q.png"));
+            QVERIFY(browser.PreviewMessage->text().isEmpty());
+            QTest::mouseClick(browser.OkButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.LoadImageButton, Qt::LeftButton);
+        QCOMPARE(dialog.Sample->Image()->Image().convertToFormat(QImage::Format_RGB32), Quarters());
+
+        Shape other;
+        TRuzerUvevoProperties second(other);
+        QString opened;
+        SetDialogDriver([&](QDialog &dialogOpened) {
+            opened = static_cast<TZBrushImageBrowser &>(dialogOpened).Files->Folder();
+            QTest::mouseClick(static_cast<TZBrushImageBrowser &>(dialogOpened).CancelButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(second.LoadImageButton, Qt::LeftButton);
+        QCOMPARE(opened, folder);
     }
 
     void theToolOpensTheDialogOkCopiesBackAndCancelChangesNothing()

@@ -1,6 +1,7 @@
 #include "design/paneldriver.h"
 #include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
+#include "objects/picturefiles.h"
 #include "objects/printsheet.h"
 #include "objects/zimage.h"
 #include "objects/zimageb.h"
@@ -9,12 +10,16 @@
 #include "platform/pictureloader.h"
 #include "platform/programfolder.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 class TestImage : public QObject
@@ -50,6 +55,53 @@ class TestImage : public QObject
         image.save(path, QFileInfo(name).suffix().toLatin1().toLower() == "bmp" ? "BMP" : "PNG");
         return path;
     }
+    QString WriteFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+    // Left half fully transparent (black underneath), right half opaque red.
+    static QImage HalfTransparent()
+    {
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(qRgba(0, 0, 0, 0));
+        for (int y = 0; y < 20; ++y)
+            for (int x = 10; x < 20; ++x) image.setPixel(x, y, qRgba(255, 0, 0, 255));
+        return image;
+    }
+    // An object record from its picture on (the name before it changes on reading).
+    static QByteArray PictureEntry(const QByteArray &record)
+    {
+        return record.mid(record.indexOf("Picture.Data"));
+    }
+    static TZImage *ReadBack(const QByteArray &written, QWidget &owner, TZTessalyPanel32 &panel)
+    {
+        TStreamReader reader(written);
+        return qobject_cast<TZImage *>(TZLabelObjectFiler().ReadObjectList(reader, &owner, panel).value(0));
+    }
+    // The first sheet's position 1 as the preview records it, on white paper at 96 dpi.
+    static QImage PreviewPage(TZTessalyPanel32 &panel)
+    {
+        const LabelLayout layout = DefaultLayout().ToRecord();
+        QList<bool> first(layout.LabelsPerPage(), false);
+        first[0] = true;
+        TReportPrinter report(TReportPrinter::TPreviewOutput{96});
+        PrepareOutput(report, layout);
+        report.Execute({}, [&](TReportPrinter &r) { PrintLabelSheets(r, panel, MakeSheetJob(layout, {}, first, 1, true)); });
+        QImage page(816, 1056, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        if (!report.Pages().isEmpty()) painter.drawPicture(0, 0, report.Pages().first());
+        return page;
+    }
+    static bool Near(QRgb a, QColor b)
+    {
+        return qAbs(qRed(a) - b.red()) < 12 && qAbs(qGreen(a) - b.green()) < 12 && qAbs(qBlue(a) - b.blue()) < 12;
+    }
+
     QString PrintFirstPositions(int count)
     {
         QList<int> positions;
@@ -149,6 +201,143 @@ private slots:
         QVERIFY(back);
         QCOMPARE(back->Picture()->Image().convertToFormat(QImage::Format_RGB32), Quarters(31, 17));
         QVERIFY(back->Flip());
+    }
+
+    void todaysBitmapsAreWrittenBackByteForByte()
+    {
+        TZImage *image = Add(Quarters(31, 17));
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({image});
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        TZImage *back = ReadBack(written, owner, other);
+        QVERIFY(back);
+        QCOMPARE(PictureEntry(TZLabelObjectFiler::ObjectListBytes({back})), PictureEntry(written));
+    }
+
+    // A picture with transparent pixels looks the same on screen, in the preview, on paper and
+    // after the file is read again (what a clone does too).
+    void transparentPixelsStayTransparentEverywhere_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("PNG") << Save(HalfTransparent(), QStringLiteral("half.png"));
+        const QString ico = dir.filePath(QStringLiteral("half.ico"));
+        HalfTransparent().save(ico, "ICO");
+        QTest::newRow("ICO") << ico;
+        // A 32-bit TGA, rows top down, eight bits of alpha.
+        QByteArray tga = QByteArray::fromHex("000002" "0000000000" "00000000" "1400" "1400" "20" "28");
+        const QImage picture = HalfTransparent();
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const QRgb c = picture.pixel(x, y);
+                tga += char(qBlue(c));
+                tga += char(qGreen(c));
+                tga += char(qRed(c));
+                tga += char(qAlpha(c));
+            }
+        QTest::newRow("TGA") << WriteFile(QStringLiteral("half.tga"), tga);
+    }
+    void transparentPixelsStayTransparentEverywhere()
+    {
+        QFETCH(QString, path);
+        const TGraphic graphic = LoadPictureFile(path);
+        QVERIFY(graphic.HasTransparency());
+        TZImage *image = Add({}, QRect(10, 10, 60, 60));
+        image->Picture()->SetGraphic(graphic);
+
+        QImage screen(60, 60, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        image->render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(QColor(screen.pixel(10, 30)), QColor(Qt::white));
+        QCOMPARE(QColor(screen.pixel(50, 30)), QColor(Qt::red));
+
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({image});
+        QVERIFY(written.contains(QByteArray("\x09TPngImage")));
+        QWidget owner;
+        TZTessalyPanel32 reopened(&owner);
+        reopened.resize(254, 96);
+        TZImage *back = ReadBack(written, owner, reopened);
+        QVERIFY(back);
+        QCOMPARE(qAlpha(back->Picture()->Image().pixel(2, 10)), 0);
+        QCOMPARE(back->Picture()->Image().pixel(15, 10), qRgba(255, 0, 0, 255));
+
+        // Position 1's corner is at (0.188, 0.5) in: 18 and 48 pixels; the object 10 px in.
+        const QPoint left(18 + 10 + 10, 48 + 10 + 30), right(18 + 10 + 50, 48 + 10 + 30);
+        for (const QImage &page : {PageAt96Dpi(PrintFirstPositions(1)), PreviewPage(*panel), PreviewPage(reopened)}) {
+            QVERIFY(Near(page.pixel(left), Qt::white));
+            QVERIFY(Near(page.pixel(right), Qt::red));
+        }
+        const QString pdf = dir.filePath(QStringLiteral("reopened.pdf"));
+        QVERIFY(PrintPositions(reopened, pdf, {0}));
+        QVERIFY(Near(PageAt96Dpi(pdf).pixel(left), Qt::white));
+        QVERIFY(Near(PageAt96Dpi(pdf).pixel(right), Qt::red));
+    }
+
+    // JPEG, PNG and GIF pictures are stored as their own files, and come back as those.
+    void compressedPicturesKeepTheirFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("className");
+        QTest::newRow("JPEG") << QStringLiteral("photo.jpg") << QByteArray("TJPEGImage");
+        QTest::newRow("PNG") << QStringLiteral("art.png") << QByteArray("TPngImage");
+        QTest::newRow("GIF") << QStringLiteral("dot.gif") << QByteArray("TGifImage");
+    }
+    void compressedPicturesKeepTheirFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, className);
+        QString path = dir.filePath(name);
+        if (name.endsWith(QStringLiteral(".gif"))) // Qt writes no GIF: a red one of 2 x 2
+            WriteFile(name, QByteArray::fromBase64("R0lGODlhAgACAPABAP8AAP///yH5BAAAAAAALAAAAAACAAIAAAIChF8AOw=="));
+        else
+            QVERIFY(Quarters(64, 48).save(path, name.endsWith(QStringLiteral(".jpg")) ? "JPEG" : "PNG"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const TGraphic graphic = LoadPictureFile(path);
+        QVERIFY(graphic.IsBitmap());
+        TZImage *image = Add();
+        image->Picture()->SetGraphic(graphic);
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({image});
+        char length[4];
+        qToLittleEndian(quint32(bytes.size()), length);
+        QVERIFY(written.contains(char(className.size()) + className + QByteArray(length, 4) + bytes));
+        QVERIFY(written.size() < bytes.size() + 200);
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        TZImage *back = ReadBack(written, owner, other);
+        QVERIFY(back);
+        QCOMPARE(back->Picture()->Graphic().Bytes(), bytes);
+        QCOMPARE(back->Picture()->Image().size(), graphic.Image().size());
+        QCOMPARE(PictureEntry(TZLabelObjectFiler::ObjectListBytes({back})), PictureEntry(written));
+    }
+
+    // A photo goes to paper once for the whole sheet, as a JPEG of no more than 600 dpi at its
+    // printed size, and the PDF stays near the photo's own size.
+    void aPhotoSheetHoldsThePhotoOnceAtMost600Dpi()
+    {
+        QImage photo(3000, 2000, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x) line[x] = qRgb((x * 7 + y) & 0xFF, (y * 3 + x / 5) & 0xFF, ((x ^ y) * 13) & 0xFF);
+        }
+        const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(photo.save(path, "JPEG", 90));
+        const TGraphic graphic = LoadPictureFile(path);
+        QVERIFY(graphic.IsPhoto());
+        TZImage *image = Add({}, QRect(10, 10, 105, 70));
+        image->Picture()->SetGraphic(graphic);
+        const QString pdf = PrintFirstPositions(30);
+        const QStringList lines = CommandOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n').mid(2);
+        QStringList objects;
+        for (const QString &line : lines) {
+            const QStringList fields = line.simplified().split(u' ');
+            if (fields.size() < 14 || fields[2] != QStringLiteral("image")) continue;
+            QCOMPARE(fields[8], QStringLiteral("jpeg"));
+            QVERIFY(fields[12].toDouble() <= 601 && fields[13].toDouble() <= 601); // x and y pixels an inch
+            if (!objects.contains(fields[10])) objects << fields[10];
+        }
+        QCOMPARE(objects.size(), 1);
+        QVERIFY(QFileInfo(pdf).size() < 2 * QFileInfo(path).size());
     }
 
     void anSvgStaysADrawingOnScreenInTheFileAndOnPaper()
@@ -322,6 +511,75 @@ private slots:
         QVERIFY(!browser.CBAutoSize->isChecked());
     }
 
+    // A typed folder opens (Enter does not close the browser), a damaged file says why in the
+    // preview, and the folder of the picture taken is where the browser opens next time.
+    void theBrowserTakesATypedFolderAndRemembersTheLastOne()
+    {
+        QTemporaryDir folder;
+        QVERIFY(Quarters(4, 4).save(folder.filePath(QStringLiteral("a.png")), "PNG"));
+        QFile bad(folder.filePath(QStringLiteral("b.png")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("\x89PNG but no more");
+        bad.close();
+        TZImageBrowser browser;
+        int accepted = 0;
+        connect(&browser, &QDialog::accepted, this, [&] { ++accepted; });
+        browser.Files->PathBox->setText(folder.path());
+        QTest::keyClick(browser.Files->PathBox, Qt::Key_Return);
+        QTRY_COMPARE(browser.ListedFiles(), QStringList({"a.png", "b.png"}));
+        QCOMPARE(accepted, 0);
+
+        browser.SelectFile(folder.filePath(QStringLiteral("b.png")));
+        QVERIFY(browser.Image1->text().startsWith(QStringLiteral("The picture cannot be read")));
+        browser.SelectFile(folder.filePath(QStringLiteral("a.png")));
+        QVERIFY(browser.Image1->text().isEmpty());
+        QTest::mouseClick(browser.OkButton, Qt::LeftButton);
+        QCOMPARE(accepted, 1);
+        TZImageBrowser next;
+        QCOMPARE(next.Files->Folder(), folder.path());
+        QCOMPARE(next.Files->PathBox->text(), QDir::toNativeSeparators(folder.path()));
+    }
+
+    // A phone's photo (35 megapixels here) loads; a picture above the limit is refused with the
+    // reason, and the object keeps its picture.
+    void aLargePhotoLoadsAndATooLargeOneIsRefusedKeepingThePicture()
+    {
+        {
+            QImage photo(7000, 5000, QImage::Format_RGB888);
+            photo.fill(QColor(30, 120, 200));
+            QVERIFY(photo.save(dir.filePath(QStringLiteral("big.jpg")), "JPEG", 50));
+        }
+        const TGraphic big = LoadPictureFile(dir.filePath(QStringLiteral("big.jpg")));
+        QCOMPARE(big.NaturalSize(), QSize(7000, 5000));
+
+        // A small JPEG whose frame header claims 12000 x 9000 pixels.
+        QByteArray jpeg;
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(Quarters(16, 16).save(&buffer, "JPEG"));
+        }
+        const qsizetype frame = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+        QVERIFY(frame > 0);
+        jpeg.replace(frame + 5, 4, QByteArray::fromHex("2328" "2ee0")); // height 9000, width 12000
+        const QString huge = WriteFile(QStringLiteral("huge.jpg"), jpeg);
+        QString error;
+        QVERIFY(LoadPictureFile(huge, &error).IsEmpty());
+        const QString why = QStringLiteral("The picture is 12000 \u00d7 9000 pixels; the largest is 100 megapixels.");
+        QCOMPARE(error, why);
+
+        TZImage *image = Add(Quarters(40, 20));
+        SetDialogDriver([&](QDialog &dialog) {
+            auto &browser = static_cast<TZImageBrowser &>(dialog);
+            browser.SelectFile(huge);
+            QCOMPARE(browser.Image1->text(), why);
+            QTest::mouseClick(browser.OkButton, Qt::LeftButton);
+        });
+        image->LoadImageFromDisk();
+        QCOMPARE(image->Picture()->Image(), Quarters(40, 20));
+        QCOMPARE(messages, QStringList{QStringLiteral("Error loading file!\n\n") + why});
+    }
+
     void theToolLoadsAPictureAndADamagedOneSaysSo()
     {
         const QString good = Save(Quarters(40, 20), QStringLiteral("good.PNG"));
@@ -347,10 +605,14 @@ private slots:
         QCOMPARE(image->size(), QSize(40, 20));
         QVERIFY(image->AutoSize());
 
+        // The browser says so when the bitmap is highlighted, the command with the reason, and
+        // the picture stays.
         chosen = bad;
         image->LoadImageFromDisk();
-        QVERIFY(image->Picture()->IsEmpty());
-        QVERIFY(messages.contains(QStringLiteral("Error loading file!")));
+        QCOMPARE(image->Picture()->Image().size(), QSize(40, 20));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0], QStringLiteral("Error loading file!"));
+        QVERIFY(messages[1].startsWith(QStringLiteral("Error loading file!\n\nThe picture cannot be read: ")));
     }
 };
 

@@ -1,7 +1,9 @@
+#include "platform/graphic.h"
 #include "platform/pcxfile.h"
 #include "platform/pictureloader.h"
 #include "platform/tgafile.h"
 
+#include <QPainter>
 #include <QtTest>
 
 // Our decoders for the picture formats Qt does not read, on small files made here.
@@ -51,6 +53,23 @@ QByteArray Pcx(int bits, int planes, int bytesPerLine, const QByteArray &palette
 QByteArray Rgb(QRgb c)
 {
     return QByteArray(1, char(qRed(c))) + char(qGreen(c)) + char(qBlue(c));
+}
+
+// A metafile record: its size in words, its function, its parameter words.
+QByteArray WmfRecord(int function, const QList<int> &params = {})
+{
+    QByteArray record = Le16(3 + int(params.size())) + Le16(0) + Le16(function);
+    for (const int p : params) record += Le16(p);
+    return record;
+}
+
+// A plain metafile of 10 x 10 units with room for four objects, the records given, and its end.
+QByteArray Wmf(const QByteArray &records)
+{
+    const QByteArray body = WmfRecord(0x020B, {0, 0}) + WmfRecord(0x020C, {10, 10}) + records + WmfRecord(0);
+    const int words = int(18 + body.size()) / 2;
+    return Le16(1) + Le16(9) + Le16(0x0300) + Le16(words) + Le16(words >> 16) + Le16(4) + Le16(0) + Le16(0) + Le16(0) +
+           body;
 }
 
 } // namespace
@@ -139,6 +158,66 @@ private slots:
         QFETCH(QByteArray, format);
         QFETCH(QByteArray, file);
         QVERIFY(DecodePicture(file, format).isNull());
+    }
+
+    // Objects 0 red brush, 1 blue brush, 2 no pen; then: save, red, save, blue, the RestoreDC
+    // asked for, a rectangle over everything.
+    void restoringTheDrawingStateGoesBackAsAsked_data()
+    {
+        QTest::addColumn<int>("restore");
+        QTest::addColumn<QColor>("filled");
+        QTest::newRow("one back") << -1 << QColor(Qt::red);
+        QTest::newRow("two back") << -2 << QColor(Qt::white);
+        QTest::newRow("more than were saved") << -5 << QColor(Qt::white);
+        QTest::newRow("to the first save") << 1 << QColor(Qt::white);
+        QTest::newRow("to the second save") << 2 << QColor(Qt::red);
+    }
+    void restoringTheDrawingStateGoesBackAsAsked()
+    {
+        QFETCH(int, restore);
+        QFETCH(QColor, filled);
+        const QByteArray records = WmfRecord(0x02FC, {0, 0x00FF, 0, 0}) + WmfRecord(0x02FC, {0, 0, 0x00FF, 0}) +
+                                   WmfRecord(0x02FA, {5, 0, 0, 0, 0}) + WmfRecord(0x012D, {2}) + WmfRecord(0x001E) +
+                                   WmfRecord(0x012D, {0}) + WmfRecord(0x001E) + WmfRecord(0x012D, {1}) +
+                                   WmfRecord(0x0127, {restore}) + WmfRecord(0x041B, {10, 10, 0, 0});
+        const std::optional<TGraphic> wmf = TGraphic::FromWmf(Wmf(records));
+        QVERIFY(wmf);
+        QImage canvas(10, 10, QImage::Format_RGB32);
+        canvas.fill(Qt::gray);
+        QPainter painter(&canvas);
+        wmf->Draw(painter, QRectF(0, 0, 10, 10));
+        painter.end();
+        QCOMPARE(QColor(canvas.pixel(5, 5)), filled);
+    }
+
+    // Saves never restored (a handful, or a flood of them) end with the drawing: what is drawn
+    // after it is neither clipped to it nor moved.
+    void whatAMetafileSavedEndsWithIt_data()
+    {
+        QTest::addColumn<int>("saves");
+        QTest::newRow("three") << 3;
+        QTest::newRow("three hundred thousand") << 300'000;
+    }
+    void whatAMetafileSavedEndsWithIt()
+    {
+        QFETCH(int, saves);
+        QByteArray records = WmfRecord(0x02FC, {0, 0x00FF, 0, 0}) + WmfRecord(0x012D, {0});
+        records += WmfRecord(0x001E).repeated(saves);
+        records += WmfRecord(0x041B, {10, 10, 0, 0});
+        const std::optional<TGraphic> wmf = TGraphic::FromWmf(Wmf(records));
+        QVERIFY(wmf);
+        QImage canvas(40, 40, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setBrush(Qt::blue);
+        wmf->Draw(painter, QRectF(0, 0, 10, 10));
+        QVERIFY(!painter.hasClipping());
+        QVERIFY(painter.transform().isIdentity());
+        QCOMPARE(painter.brush().color(), QColor(Qt::blue));
+        painter.fillRect(20, 20, 10, 10, Qt::green);
+        painter.end();
+        QCOMPARE(QColor(canvas.pixel(5, 5)), QColor(Qt::red));
+        QCOMPARE(QColor(canvas.pixel(25, 25)), QColor(Qt::green));
     }
 };
 
