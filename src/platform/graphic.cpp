@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 TGraphic TGraphic::FromImage(const QImage &image)
 {
@@ -35,9 +37,56 @@ bool TGraphic::HasTransparency() const
     return false;
 }
 
+namespace {
+
+// The renderer would read any file, device or address an image element names (a design that
+// came by mail could show the reader's files, or wait for ever on /dev/stdin). A drawing stored
+// in a design draws only what it carries: images by reference are left out, and a document type
+// (whose entities could reach outside) makes it no drawing at all.
+QByteArray SelfContainedSvg(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    QByteArray kept;
+    QXmlStreamWriter writer(&kept);
+    int skipping = 0; // the depth inside an element left out
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Invalid:
+        case QXmlStreamReader::DTD: return QByteArray();
+        case QXmlStreamReader::StartElement: {
+            if (skipping > 0) {
+                ++skipping;
+                continue;
+            }
+            const QXmlStreamAttributes attributes = reader.attributes();
+            QStringView target = attributes.value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href"));
+            if (target.isEmpty()) target = attributes.value(QStringLiteral("href"));
+            if (reader.name() == QStringLiteral("image") && !target.trimmed().startsWith(QStringLiteral("data:"), Qt::CaseInsensitive)) {
+                skipping = 1;
+                continue;
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (skipping > 0) {
+                --skipping;
+                continue;
+            }
+            break;
+        default:
+            if (skipping > 0) continue;
+            break;
+        }
+        writer.writeCurrentToken(reader);
+    }
+    return kept;
+}
+
+} // namespace
+
 std::optional<TGraphic> TGraphic::FromSvg(const QByteArray &bytes)
 {
-    auto renderer = std::make_shared<QSvgRenderer>(bytes);
+    auto renderer = std::make_shared<QSvgRenderer>(SelfContainedSvg(bytes));
     const QSize size = renderer->defaultSize();
     if (!renderer->isValid() || size.isEmpty() || size.width() > 100000 || size.height() > 100000) return std::nullopt;
     TGraphic graphic;

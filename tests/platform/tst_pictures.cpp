@@ -3,7 +3,9 @@
 #include "platform/pictureloader.h"
 #include "platform/tgafile.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Our decoders for the picture formats Qt does not read, on small files made here.
@@ -77,6 +79,8 @@ QByteArray Wmf(const QByteArray &records)
 class TestPictures : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir scratch;
 
 private slots:
     void decodersGiveTheFilesPicture_data()
@@ -218,6 +222,53 @@ private slots:
         painter.end();
         QCOMPARE(QColor(canvas.pixel(5, 5)), QColor(Qt::red));
         QCOMPARE(QColor(canvas.pixel(25, 25)), QColor(Qt::green));
+    }
+
+    void anSvgDrawsOnlyWhatItCarries_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("drawn");
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString file = scratch.filePath(QStringLiteral("red.png"));
+        red.save(file);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        auto image = [](const QString &href) {
+            return QStringLiteral("<image x=\"0\" y=\"0\" width=\"10\" height=\"10\" xlink:href=\"%1\"/>").arg(href);
+        };
+        QTest::newRow("a local file") << image(file) << false;
+        QTest::newRow("a file address") << image(QStringLiteral("file://") + file) << false;
+        QTest::newRow("a device that never ends") << image(QStringLiteral("/dev/stdin")) << false;
+        QTest::newRow("inside a group") << QStringLiteral("<g><g>%1</g></g>").arg(image(file)) << false;
+        QTest::newRow("carried in the drawing") << image(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())) << true;
+    }
+    void anSvgDrawsOnlyWhatItCarries()
+    {
+        QFETCH(QString, image);
+        QFETCH(bool, drawn);
+        const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                              "width=\"20\" height=\"10\"><rect x=\"10\" y=\"0\" width=\"10\" height=\"10\" "
+                                              "fill=\"#00ff00\"/>%1</svg>").arg(image).toUtf8();
+        const std::optional<TGraphic> graphic = TGraphic::FromSvg(svg);
+        QVERIFY(graphic);
+        QCOMPARE(graphic->Bytes(), svg); // stored as it came
+        QImage canvas(20, 10, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        graphic->Draw(painter, QRectF(0, 0, 20, 10));
+        painter.end();
+        QCOMPARE(QColor(canvas.pixel(15, 5)), QColor(Qt::green)); // the rest of the drawing is there
+        QCOMPARE(QColor(canvas.pixel(5, 5)) == QColor(Qt::red), drawn);
+    }
+
+    void anSvgWithADocumentTypeIsNoDrawing()
+    {
+        const QByteArray svg = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>"
+                               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><text>&secret;</text></svg>";
+        QVERIFY(!TGraphic::FromSvg(svg));
     }
 };
 
