@@ -304,6 +304,7 @@ void TZBaseLabel::ChooseFont()
     if (const std::optional<QFont> chosen = ::ChooseFont(initial)) {
         font_->AssignQFont(*chosen);
         layoutDirty_ = true;
+        AutoGrow(); // a larger font is not clipped
     }
 }
 
