@@ -108,6 +108,33 @@ private slots:
         QCOMPARE(symbol->Font()->Name(), QStringLiteral("WingDings"));
     }
 
+    // Wingdings 32, the picker's first cell, has no character: the label settles at a size and
+    // stops painting rather than resizing itself for ever.
+    void aCodeThatDrawsNothingSettles()
+    {
+        TZSymbolLabel *symbol = Add();
+        symbol->SetCaption(QStringLiteral(" "));
+        QVERIFY(DisplayedText(symbol->Caption(), symbol->Font()->ToQFont()).text.isEmpty());
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QTest::qWait(50);
+        struct TPaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint) ++paints;
+                return false;
+            }
+        } counter;
+        symbol->installEventFilter(&counter);
+        const QSize settled = symbol->size();
+        symbol->update();
+        QTest::qWait(300);
+        QCOMPARE(symbol->size(), settled);
+        QVERIFY2(counter.paints <= 2, qPrintable(QString::number(counter.paints)));
+    }
+
     void theMenuHasTheSelectorInsteadOfFontAndAlignment()
     {
         TZSymbolLabel *symbol = Add();
