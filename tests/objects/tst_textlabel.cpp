@@ -4,11 +4,13 @@
 #include "objects/zooms.h"
 #include "objects/zplabel.h"
 #include "design/zqxpanel32.h"
+#include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/programfolder.h"
 #include "printing/reportpage.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -56,6 +58,7 @@ private slots:
     {
         delete panel;
         SetDialogDriver({});
+        SetFontChooser({});
     }
 
     void onlyQuarterTurnsAreTaken()
@@ -234,6 +237,39 @@ private slots:
         font.setFamily(chosen);
         label->ApplyFont(font);
         QCOMPARE(label->Font()->Name(), stored);
+    }
+
+    // The stored Arial is not installed: the font dialog opens on the family the text is drawn
+    // with, bold as stored, and Ok without a change keeps the name; another family is taken.
+    void theFontDialogOpensOnTheDrawnFontAndKeepsTheStoredOne()
+    {
+        label->Font()->SetStyle(TFont::fsBold);
+        QVERIFY(!QFontDatabase::hasFamily(QStringLiteral("Arial")));
+        QFont shown;
+        QString pick;
+        SetFontChooser([&](const QFont &initial) {
+            shown = initial;
+            // As the dialog does: it hands back one of the families it lists.
+            QFont chosen = initial;
+            chosen.setFamily(pick.isEmpty() ? QFontInfo(initial).family() : pick);
+            return std::optional<QFont>(chosen);
+        });
+        QAction *fontItem = nullptr;
+        for (QAction *a : label->ObjectMenu()->actions())
+            if (a->text() == QStringLiteral("Font")) fontItem = a;
+        fontItem->trigger();
+        QVERIFY(QFontDatabase::hasFamily(shown.family()));
+        QCOMPARE(shown.family(), QFontInfo(label->DrawingFont()).family());
+        QVERIFY(shown.bold());
+        QCOMPARE(shown.pointSize(), 10);
+        QCOMPARE(label->Font()->Name(), QStringLiteral("Arial"));
+        QCOMPARE(label->Font()->Style(), TFont::TFontStyles(TFont::fsBold));
+        QCOMPARE(label->Font()->Size(), 10);
+
+        pick = QStringLiteral("Liberation Serif");
+        fontItem->trigger();
+        QCOMPARE(label->Font()->Name(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(label->Font()->Style(), TFont::TFontStyles(TFont::fsBold));
     }
 
     void theMenuOffersTheTextCommands()
