@@ -94,6 +94,10 @@ void TRuzerUvevo::SetVectors(qint32 vectors)
 
 void TRuzerUvevo::CopyPropertiesFrom(const TRuzerUvevo &other)
 {
+    // The shape and the surface first: choosing them adjusts other settings (a star's points and
+    // depth, a transparent surface's shadow), which are then taken as the other object has them.
+    SetShape(other.shape_);
+    SetSurfaceType(other.surfaceType_);
     SetBackColor(other.backColor_);
     SetFillDirection(other.fillDirection_);
     SetForeColor(other.foreColor_);
@@ -108,9 +112,7 @@ void TRuzerUvevo::CopyPropertiesFrom(const TRuzerUvevo &other)
     SetShadowColor(other.shadowColor_);
     SetShadowDepth(other.shadowDepth_);
     SetShadowOrient(other.shadowOrient_);
-    SetShape(other.shape_);
     SetStartingAngle(other.startingAngle_);
-    SetSurfaceType(other.surfaceType_);
     SetVectors(other.vectors_);
 }
 
