@@ -1,5 +1,6 @@
 #include "objects/zsshape.h"
 
+#include "objects/drawlimits.h"
 #include "objects/zssprop.h"
 #include "platform/dialogrunner.h"
 #include "platform/numeric.h"
@@ -7,17 +8,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <cmath>
-
-namespace {
-// Widths and depths from a damaged file are drawn within this many pixels, so no coordinate
-// can overflow; no real label comes near it.
-constexpr int kMostDrawnOffset = 1 << 16;
-
-int Bounded(qint64 value)
-{
-    return int(qBound(qint64(-kMostDrawnOffset), value, qint64(kMostDrawnOffset)));
-}
-} // namespace
 
 TRuzerUvevo::TRuzerUvevo(QWidget *parent) : TZGraphicControl(parent), image_(new TBitmap(this))
 {
@@ -135,8 +125,8 @@ void TRuzerUvevo::ShowProperties()
 TRuzerUvevo::TShapeRects TRuzerUvevo::ShapeRects() const
 {
     const float z = ZoomFactor();
-    const int sd = Bounded(z == 1.0f ? shadowDepth_ : Trunc(shadowDepth_ * static_cast<long double>(z)));
-    const int w = Bounded(outlineWidth_), o = w / 2;
+    const int sd = BoundedOffset(z == 1.0f ? shadowDepth_ : Trunc(shadowDepth_ * static_cast<long double>(z)));
+    const int w = BoundedOffset(outlineWidth_), o = w / 2;
     const int r = Width() - w + 1, b = Height() - w + 1;
     auto box = [](int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); };
     if (shape_ == zstDiamond && shadowOrient_ != soNone) {
