@@ -587,6 +587,26 @@ private slots:
         QCOMPARE(circle->size(), QSize(120, 120)); // the sample's zoom does not reach the object
     }
 
+    // A million characters from a file: the arc takes the characters drawn on a line, the file
+    // keeps them all.
+    void aHostileCircleCaptionIsDrawnBoundedAndSavedWhole()
+    {
+        TZPRoruveVeze *circle = Add<TZPRoruveVeze>(QRect(0, 0, 120, 120));
+        circle->SetDegrees(TZPRoruveVeze::dg360);
+        circle->SetCaption(QStringLiteral("Ring ").repeated(200000));
+        circle->setObjectName(QStringLiteral("Round"));
+        const QByteArray bytes = TZLabelObjectFiler::ObjectListBytes({circle});
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        auto *back = ReadBack<TZPRoruveVeze>(bytes, owner, other);
+        QVERIFY(back);
+        back->setObjectName(QStringLiteral("Round"));
+        QCOMPARE(back->Caption().size(), 1000000);
+        QCOMPARE(back->PlacedCharacters().size(), kMostCharactersDrawn);
+        QVERIFY(!Render(*back).isNull());
+        QCOMPARE(TZLabelObjectFiler::ObjectListBytes({back}), bytes);
+    }
+
     void circleTextIsStoredWholeAndComesBack()
     {
         TZPRoruveVeze *circle = Add<TZPRoruveVeze>(QRect(0, 0, 120, 120));
