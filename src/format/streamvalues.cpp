@@ -46,14 +46,15 @@ void TStreamWriter::WriteFloat(long double value)
 
 void TStreamWriter::WriteString(const QString &text)
 {
-    if (!InCodePage(text)) {
+    const QByteArray bytes = ToCodePage(text);
+    // Only a "?" can stand for a character the code page lacks.
+    if (bytes.contains('?') && !InCodePage(text)) {
         const QByteArray utf8 = text.toUtf8();
         WriteValueType(vaUtf8String);
         AppendLE(quint32(utf8.size()), 4);
         data_.append(utf8);
         return;
     }
-    const QByteArray bytes = ToCodePage(text);
     if (bytes.size() <= 255) {
         WriteValueType(vaString);
         data_.append(char(bytes.size()));
