@@ -42,7 +42,7 @@ QString DumpValue(TStreamReader &reader, int depth)
     switch (reader.NextValue()) {
     case vaInt8: case vaInt16: case vaInt32: return QString::number(reader.ReadInteger());
     case vaExtended: return JsonNumber(double(reader.ReadFloat()));
-    case vaString: case vaLString: return JsonString(reader.ReadString());
+    case vaString: case vaLString: case vaUtf8String: return JsonString(reader.ReadString());
     case vaFalse: reader.ReadValueType(); return QStringLiteral("false");
     case vaTrue: reader.ReadValueType(); return QStringLiteral("true");
     case vaIdent: case vaNil: return JsonString(reader.ReadIdent());

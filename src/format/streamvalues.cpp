@@ -47,6 +47,14 @@ void TStreamWriter::WriteFloat(long double value)
 void TStreamWriter::WriteString(const QString &text)
 {
     const QByteArray bytes = ToCodePage(text);
+    // Only a "?" can stand for a character the code page lacks.
+    if (bytes.contains('?') && !InCodePage(text)) {
+        const QByteArray utf8 = text.toUtf8();
+        WriteValueType(vaUtf8String);
+        AppendLE(quint32(utf8.size()), 4);
+        data_.append(utf8);
+        return;
+    }
     if (bytes.size() <= 255) {
         WriteValueType(vaString);
         data_.append(char(bytes.size()));
@@ -167,6 +175,10 @@ QString TStreamReader::ReadString()
     switch (ReadValueType()) {
     case vaString: length = TakeLE(1); break;
     case vaLString: length = qsizetype(TakeLE(4)); break;
+    case vaUtf8String: {
+        const qsizetype utf8Length = qsizetype(TakeLE(4));
+        return QString::fromUtf8(Take(utf8Length), utf8Length);
+    }
     default: throw TStreamError(StreamMessages::InvalidValue());
     }
     return FromCodePage(Take(length), length);
@@ -209,7 +221,7 @@ void TStreamReader::SkipValue(int depth)
         return;
     case vaInt8: case vaInt16: case vaInt32: ReadInteger(); return;
     case vaExtended: ReadFloat(); return;
-    case vaString: case vaLString: ReadString(); return;
+    case vaString: case vaLString: case vaUtf8String: ReadString(); return;
     case vaIdent: case vaFalse: case vaTrue: case vaNil: ReadIdent(); return;
     case vaBinary: ReadBinary(); return;
     case vaSet: ReadSet(); return;

@@ -6,10 +6,12 @@
 
 // The tagged values of the object stream: label files, the template catalogue, the object
 // clipboard and the print hand-over file all consist of them. Numbers are little-endian; text is
-// single-byte (Windows-1252).
+// single-byte (Windows-1252), except a string the code page cannot hold, which is UTF-8 with a
+// tag of its own.
 enum TValueType : quint8 {
     vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaExtended = 5, vaString = 6, vaIdent = 7,
-    vaFalse = 8, vaTrue = 9, vaBinary = 10, vaSet = 11, vaLString = 12, vaNil = 13, vaCollection = 14
+    vaFalse = 8, vaTrue = 9, vaBinary = 10, vaSet = 11, vaLString = 12, vaNil = 13, vaCollection = 14,
+    vaUtf8String = 20
 };
 
 // A failure while reading or writing a stream; the message is the one the user sees.
@@ -52,6 +54,8 @@ public:
     void WriteShortText(const QString &text);
     void WriteInteger(qint32 value);
     void WriteFloat(long double value);
+    // In the code page when it holds every character (so older files are written as they were),
+    // else as UTF-8.
     void WriteString(const QString &text);
     // "False", "True" and "nil" become their own tags.
     void WriteIdent(const QString &ident);
@@ -83,7 +87,7 @@ public:
     QString ReadShortText();
     qint32 ReadInteger();
     long double ReadFloat();
-    QString ReadString();
+    QString ReadString(); // any of the three string tags
     QString ReadIdent();
     QStringList ReadSet();
     QByteArray ReadBinary();

@@ -1,13 +1,8 @@
 #include "objects/wordwrap.h"
 
-namespace {
+#include "objects/drawlimits.h"
 
-// Measuring shapes the text, so no more characters are measured than could possibly fit: a
-// million-character line without spaces is broken in time proportional to its length.
-qsizetype MostThatCanFit(int width)
-{
-    return 4 * qsizetype(qMax(width, 0)) + 64;
-}
+namespace {
 
 qsizetype WithoutTrailingSpaces(const QString &text, qsizetype start, qsizetype end)
 {
@@ -29,17 +24,7 @@ public:
         const qsizetype n = text_.size();
         qsizetype start = 0;
         do {
-            qsizetype end = start;
-            // Scanning stops where no line could reach, so a huge word is not read again for
-            // every piece it is broken into.
-            const qsizetype reach = qMin(n, start + MostThatCanFit(width_) + 1);
-            for (qsizetype next = start; next < n;) {
-                while (next < reach && text_[next] == u' ') ++next;
-                while (next < reach && text_[next] != u' ') ++next;
-                if (next == reach && reach < n) break; // runs past any line's reach
-                if (!Fits(start, next)) break;
-                end = next;
-            }
+            qsizetype end = LineEnd(start);
             if (end == start && start < n) {
                 if (text_[start] == u' ') {
                     // Leading spaces wider than the whole width: they make one empty line.
@@ -57,11 +42,46 @@ public:
     }
 
 private:
-    bool Fits(qsizetype start, qsizetype end) const
+    // The end of the last word from start that fits on the line (start when none does). The
+    // words' widths are added up, so that a line costs time in proportion to its length rather
+    // than its length for every word; where the sum comes near the width, the line is measured
+    // whole (shaping across words and rounding make the parts differ a little from it), and
+    // that decides.
+    qsizetype LineEnd(qsizetype start) const
+    {
+        const qsizetype n = text_.size();
+        // Scanning stops where no line could reach, so a huge word is not read again for every
+        // piece it is broken into.
+        const qsizetype reach = qMin(n, start + MostCharactersIn(width_) + 1);
+        QList<qsizetype> ends;
+        int sum = 0;
+        for (qsizetype next = start; next < n;) {
+            const qsizetype from = next;
+            while (next < reach && text_[next] == u' ') ++next;
+            const qsizetype word = next;
+            while (next < reach && text_[next] != u' ') ++next;
+            if (next == reach && reach < n) break; // runs past any line's reach
+            if (word < next) sum += metrics_.horizontalAdvance(text_.mid(from, next - from));
+            if (sum > width_) {
+                if (!Fits(start, next)) break;
+                sum = WidthOf(start, next);
+            }
+            ends << next;
+        }
+        while (!ends.isEmpty() && !Fits(start, ends.last())) ends.removeLast();
+        return ends.isEmpty() ? start : ends.last();
+    }
+
+    int WidthOf(qsizetype start, qsizetype end) const
     {
         end = WithoutTrailingSpaces(text_, start, end);
-        if (end - start > MostThatCanFit(width_)) return false;
-        return metrics_.horizontalAdvance(text_.mid(start, end - start)) <= width_;
+        return metrics_.horizontalAdvance(text_.mid(start, end - start));
+    }
+
+    bool Fits(qsizetype start, qsizetype end) const
+    {
+        if (WithoutTrailingSpaces(text_, start, end) - start > MostCharactersIn(width_)) return false;
+        return WidthOf(start, end) <= width_;
     }
 
     // The most characters from start that fit, and at least one, so that every line moves on.

@@ -1,5 +1,6 @@
 #include "objects/zpbasel.h"
 
+#include "objects/drawlimits.h"
 #include "objects/menuitems.h"
 #include "objects/zf3d.h"
 #include "platform/commondialogs.h"
@@ -30,7 +31,7 @@ TZBaseLabel::TZBaseLabel(QWidget *parent) : TZGraphicControl(parent), font_(new 
 
 void TZBaseLabel::RecalcOffsets()
 {
-    const int s = depthShadow_;
+    const int s = BoundedOffset(depthShadow_);
     switch (directionShadow_) {
     case sdNone: shadowOffset_ = {0, 0}; break;
     case sdRight: shadowOffset_ = {s, 0}; break;
@@ -39,7 +40,7 @@ void TZBaseLabel::RecalcOffsets()
     case sdDownLeft: shadowOffset_ = {-s, s}; break;
     case sdDown: shadowOffset_ = {0, s}; break;
     }
-    const int h = depthHighlight_;
+    const int h = BoundedOffset(depthHighlight_);
     switch (directionHighlight_) {
     case hdNone: highlightOffset_ = {0, 0}; break;
     case hdright: highlightOffset_ = {h, 0}; break;
@@ -151,6 +152,11 @@ const TZBaseLabel::TFontMeasures &TZBaseLabel::Measures() const
 const QFont &TZBaseLabel::DrawingFont() const
 {
     return Measures().font;
+}
+
+QString TZBaseLabel::DisplayText() const
+{
+    return caption_.left(kMostCharactersDrawn);
 }
 
 QFont TZBaseLabel::DisplayFont(float zoom) const
@@ -304,6 +310,7 @@ void TZBaseLabel::ChooseFont()
     if (const std::optional<QFont> chosen = ::ChooseFont(initial)) {
         font_->AssignQFont(*chosen);
         layoutDirty_ = true;
+        AutoGrow(); // a larger font is not clipped
     }
 }
 

@@ -116,9 +116,10 @@ protected:
     // A caption the object derives itself (a counter's number): stored and laid out again, with
     // no repaint and no change to the design.
     void DeriveCaption(const QString &caption);
-    // What is drawn and measured for the caption, and in which font at a zoom: the caption in
-    // the label's font, unless a kind of label draws a stand-in (a missing symbol font).
-    virtual QString DisplayText() const { return caption_; }
+    // What is drawn and measured for the caption, and in which font at a zoom: the caption (up
+    // to the characters drawn on a line) in the label's font, unless a kind of label draws a
+    // stand-in (a missing symbol font).
+    virtual QString DisplayText() const;
     virtual QFont DisplayFont(float zoom) const;
     // The height of the text's cell in the display font, without the 3D offsets.
     int CellHeight() const;

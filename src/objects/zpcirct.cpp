@@ -1,5 +1,6 @@
 #include "objects/zpcirct.h"
 
+#include "objects/drawlimits.h"
 #include "objects/menuitems.h"
 #include "objects/symbolfonts.h"
 #include "objects/zpcirctprop.h"
@@ -30,17 +31,22 @@ QFont TZPRoruveVeze::ZoomedFont() const
     return font_->ToQFont(ZoomFactor());
 }
 
+QString TZPRoruveVeze::DrawnCaption() const
+{
+    return caption_.left(kMostCharactersDrawn);
+}
+
 int TZPRoruveVeze::SpanDegrees() const
 {
     // A full circle of more than five characters leaves a gap between the last and the first.
-    if (degrees_ == dg360 && caption_.size() > 5) return 355;
+    if (degrees_ == dg360 && DrawnCaption().size() > 5) return 355;
     return (int(degrees_) + 1) * 90;
 }
 
 float TZPRoruveVeze::StepDegrees() const
 {
     const float span = SpanDegrees();
-    const qsizetype n = caption_.size();
+    const qsizetype n = DrawnCaption().size();
     if (n <= 1) return span;
     return degrees_ == dg360 ? span / float(n) : span / float(n - 1);
 }
@@ -48,7 +54,8 @@ float TZPRoruveVeze::StepDegrees() const
 QList<TZPRoruveVeze::TPlacedCharacter> TZPRoruveVeze::PlacedCharacters() const
 {
     QList<TPlacedCharacter> placed;
-    const qsizetype n = caption_.size();
+    const QString caption = DrawnCaption();
+    const qsizetype n = caption.size();
     if (n == 0) return placed;
     const QFontMetrics metrics(ZoomedFont());
     const int h = metrics.height(), a = metrics.averageCharWidth();
@@ -83,7 +90,7 @@ QList<TZPRoruveVeze::TPlacedCharacter> TZPRoruveVeze::PlacedCharacters() const
         const long double theta = (turned - as) * pi / 180;
         const QPoint at(RoundHalfEven(r * std::cos(theta)) + cx, RoundHalfEven(r * std::sin(theta)) + cy);
         if (!client.contains(at)) continue;
-        placed.append({QString(caption_.at(mirrored ? n - 1 - b : b)), at, tenths});
+        placed.append({QString(caption.at(mirrored ? n - 1 - b : b)), at, tenths});
     }
     return placed;
 }

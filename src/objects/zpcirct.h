@@ -58,6 +58,8 @@ public:
     };
     // The characters that fall inside the object, in drawing order, at the current zoom.
     QList<TPlacedCharacter> PlacedCharacters() const;
+    // The caption up to the characters drawn on a line, set on the arc.
+    QString DrawnCaption() const;
     // The arc's span in degrees as drawn, and the step between characters.
     int SpanDegrees() const;
     float StepDegrees() const;

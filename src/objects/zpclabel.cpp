@@ -99,7 +99,8 @@ void TZCounterLabel::EditCounter()
     SetTextBefore(dialog.TextBefore->text());
     SetTextAfter(dialog.TextAfter->text());
     SetLeadingZeros(dialog.LeadingZeros->value());
-    SetCaption(textBefore_ + QString::number(currentValue_) + textAfter_);
+    // The width is fitted to the text as it shows, leading zeros included.
+    SetCaption(CounterText());
     if (Angle() == 0) {
         SetWidth(10);
         AutoGrow();

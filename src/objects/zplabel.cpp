@@ -17,12 +17,6 @@ void TZPLabel::EditText()
     update();
 }
 
-void TZPLabel::ChooseFont()
-{
-    TZBaseLabel::ChooseFont();
-    AutoGrow();
-}
-
 void TZPLabel::BuildMenuItems(QMenu *menu)
 {
     TZBaseLabel::BuildMenuItems(menu);

@@ -11,7 +11,6 @@ public:
     // Asks for the text; on OK the label takes it and grows to fit.
     virtual void EditText();
     void EditAfterCreate() override { EditText(); }
-    void ChooseFont() override;
 
 protected:
     void BuildMenuItems(QMenu *menu) override;

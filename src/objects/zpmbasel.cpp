@@ -1,6 +1,7 @@
 #include "objects/zpmbasel.h"
 
 #include "format/storedobjects.h"
+#include "objects/drawlimits.h"
 #include "objects/menuitems.h"
 #include "objects/wordwrap.h"
 #include "platform/commondialogs.h"
@@ -15,10 +16,10 @@ namespace {
 const QString kBlank = QStringLiteral("<blank>");
 
 // No more of a line is drawn than can show in the object: a megabyte-long line costs no more
-// than a short one. Every character is at least a pixel wide, or close to it.
+// than a short one.
 QString VisiblePart(const QString &line, int width, TZMultiLineBaseLabel::TAlignment alignment)
 {
-    const qsizetype most = 4 * qsizetype(qMax(width, 0)) + 64;
+    const qsizetype most = MostCharactersIn(width);
     if (line.size() <= most) return line;
     switch (alignment) {
     case TZMultiLineBaseLabel::taRightJustify: return line.right(most);

@@ -51,12 +51,14 @@ void TZSymbolLabel::FitToGlyph()
         mostX = qMax(mostX, r.left);
         mostY = qMax(mostY, r.top);
     }
-    const int w = int(metrics.horizontalAdvance(DisplayText()) * 1.1) + mostX;
+    // The layout widens a label of 5 pixels or less to its text (a space, for a code that draws
+    // nothing), so the glyph's width must lie above that or the two undo each other for ever.
+    const int w = qMax(int(metrics.horizontalAdvance(DisplayText()) * 1.1) + mostX, 6);
     // At least the text cell the label lays the glyph out in, so that the layout and the glyph
     // agree on the size and neither keeps changing it.
     const int cell = CellHeight() + ShadowOffset().y() - HighlightOffset().y();
     const int h = qMax(int(metrics.height() * 1.1) + mostY, cell);
-    if (w != Width() || h != Height()) SetBounds(Left(), Top(), qMax(w, 1), h);
+    if (w != Width() || h != Height()) SetBounds(Left(), Top(), w, h);
     if (TZBasePanel *panel = Panel()) panel->PostRepositionHandles();
 }
 

@@ -1,5 +1,6 @@
 #include "objects/zsshape.h"
 
+#include "objects/drawlimits.h"
 #include "objects/zssprop.h"
 #include "platform/dialogrunner.h"
 #include "platform/numeric.h"
@@ -7,17 +8,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <cmath>
-
-namespace {
-// Widths and depths from a damaged file are drawn within this many pixels, so no coordinate
-// can overflow; no real label comes near it.
-constexpr int kMostDrawnOffset = 1 << 16;
-
-int Bounded(qint64 value)
-{
-    return int(qBound(qint64(-kMostDrawnOffset), value, qint64(kMostDrawnOffset)));
-}
-} // namespace
 
 TRuzerUvevo::TRuzerUvevo(QWidget *parent) : TZGraphicControl(parent), image_(new TBitmap(this))
 {
@@ -94,6 +84,10 @@ void TRuzerUvevo::SetVectors(qint32 vectors)
 
 void TRuzerUvevo::CopyPropertiesFrom(const TRuzerUvevo &other)
 {
+    // The shape and the surface first: choosing them adjusts other settings (a star's points and
+    // depth, a transparent surface's shadow), which are then taken as the other object has them.
+    SetShape(other.shape_);
+    SetSurfaceType(other.surfaceType_);
     SetBackColor(other.backColor_);
     SetFillDirection(other.fillDirection_);
     SetForeColor(other.foreColor_);
@@ -108,9 +102,7 @@ void TRuzerUvevo::CopyPropertiesFrom(const TRuzerUvevo &other)
     SetShadowColor(other.shadowColor_);
     SetShadowDepth(other.shadowDepth_);
     SetShadowOrient(other.shadowOrient_);
-    SetShape(other.shape_);
     SetStartingAngle(other.startingAngle_);
-    SetSurfaceType(other.surfaceType_);
     SetVectors(other.vectors_);
 }
 
@@ -133,8 +125,8 @@ void TRuzerUvevo::ShowProperties()
 TRuzerUvevo::TShapeRects TRuzerUvevo::ShapeRects() const
 {
     const float z = ZoomFactor();
-    const int sd = Bounded(z == 1.0f ? shadowDepth_ : Trunc(shadowDepth_ * static_cast<long double>(z)));
-    const int w = Bounded(outlineWidth_), o = w / 2;
+    const int sd = BoundedOffset(z == 1.0f ? shadowDepth_ : Trunc(shadowDepth_ * static_cast<long double>(z)));
+    const int w = BoundedOffset(outlineWidth_), o = w / 2;
     const int r = Width() - w + 1, b = Height() - w + 1;
     auto box = [](int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); };
     if (shape_ == zstDiamond && shadowOrient_ != soNone) {

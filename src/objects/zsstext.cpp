@@ -1,5 +1,6 @@
 #include "objects/zsstext.h"
 
+#include "objects/drawlimits.h"
 #include "objects/menuitems.h"
 #include "objects/symbolfonts.h"
 #include "objects/zstprop.h"
@@ -90,7 +91,7 @@ void TZRivadErur::SetSurfaceType(TSurfaceType surface)
 
 QPoint TZRivadErur::ShadowOffset() const
 {
-    const int d = shadowDepth_;
+    const int d = BoundedOffset(shadowDepth_);
     switch (shadowOrientation_) {
     case sdRight: return {d, 0};
     case sdLeft: return {-d, 0};
@@ -148,7 +149,7 @@ void TZRivadErur::Layout()
     QPoint d = ShadowOffset();
     const float zoom = ZoomFactor();
     if (zoom != 1.0f) d = QPoint(Trunc(d.x() * static_cast<long double>(zoom)), Trunc(d.y() * static_cast<long double>(zoom)));
-    const TDrawnText drawn = Drawn(caption_);
+    const TDrawnText drawn = Drawn(DrawnCaption());
     const QFontMetrics metrics(drawn.font);
     const int th = metrics.height();
     const int sx = d.x() < 0 ? -d.x() : 0, sy = d.y() < 0 ? -d.y() : 0;
@@ -176,23 +177,31 @@ QPoint TZRivadErur::ShadowPosition()
     return shadowPosition_;
 }
 
+QString TZRivadErur::DrawnCaption() const
+{
+    return caption_.left(kMostCharactersDrawn);
+}
+
 QString TZRivadErur::DisplayedCaption()
 {
     Layout();
     const int room = Width() - qMax(textPosition_.x(), shadowPosition_.x());
+    // No more is measured than could show in the room, which also keeps the measured width far
+    // from where it would overflow.
+    const QString caption = DrawnCaption().left(MostCharactersIn(room));
     auto fits = [&](qsizetype length) {
-        const TDrawnText drawn = Drawn(caption_.left(length));
+        const TDrawnText drawn = Drawn(caption.left(length));
         return QFontMetrics(drawn.font).horizontalAdvance(drawn.text) <= room;
     };
-    if (fits(caption_.size())) return caption_;
+    if (fits(caption.size())) return caption;
     // The longest beginning that fits, found by halving rather than one character at a time,
     // so that a caption of thousands of characters costs a few measurements.
-    qsizetype low = 0, high = caption_.size();
+    qsizetype low = 0, high = caption.size();
     while (low + 1 < high) {
         const qsizetype middle = (low + high) / 2;
         (fits(middle) ? low : high) = middle;
     }
-    return caption_.left(low);
+    return caption.left(low);
 }
 
 const QImage &TZRivadErur::SurfaceBitmap() const
@@ -271,7 +280,7 @@ void TZRivadErur::CopyFrom(const TZRivadErur &other)
 
 bool TZRivadErur::FitToText()
 {
-    const TDrawnText drawn = Drawn(caption_);
+    const TDrawnText drawn = Drawn(DrawnCaption());
     const QFontMetrics metrics(drawn.font);
     const int cx = metrics.horizontalAdvance(drawn.text), cy = metrics.height();
     layoutDirty_ = true;

@@ -122,6 +122,8 @@ private:
     // font's character through its stand-in).
     QFont ZoomedFont() const;
     TDrawnText Drawn(const QString &text) const;
+    // The caption up to the characters drawn on a line.
+    QString DrawnCaption() const;
     static QPointF Baseline(const TDrawnText &drawn, QPoint topLeft);
     QPainterPath TextPath(const TDrawnText &drawn, QPoint topLeft) const;
     static void DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QColor &color);

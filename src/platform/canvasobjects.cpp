@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QRegularExpression>
+#include <tuple>
 
 const QList<QPair<QString, qint32>> &ColorIdentifiers()
 {
@@ -121,16 +122,23 @@ void TFont::SetSize(qint32 points)
     SetHeight(-MulDiv(points, ScreenPixelsPerInch(), 72));
 }
 
+// Assigning a whole font, pen or brush signals once, when anything changed: the setters' own
+// signals are held back while they run.
+
 void TFont::Assign(const TFont &other)
 {
     if (&other == this) return;
-    const QSignalBlocker quiet(this);
-    SetColor(other.color_);
-    SetHeight(other.height_);
-    SetName(other.name_);
-    SetPitch(other.pitch_);
-    SetStyle(other.style_);
-    emit Changed();
+    const auto state = [this] { return std::tuple(color_.value, height_, name_, pitch_, style_); };
+    const auto before = state();
+    {
+        const QSignalBlocker quiet(this);
+        SetColor(other.color_);
+        SetHeight(other.height_);
+        SetName(other.name_);
+        SetPitch(other.pitch_);
+        SetStyle(other.style_);
+    }
+    if (state() != before) emit Changed();
 }
 
 QString FamilyName(const QFont &font)
@@ -142,17 +150,21 @@ QString FamilyName(const QFont &font)
 
 void TFont::AssignQFont(const QFont &font)
 {
-    const QSignalBlocker quiet(this);
-    SetName(FamilyName(font));
-    if (font.pointSize() > 0) SetSize(font.pointSize());
-    else if (font.pixelSize() > 0) SetHeight(-font.pixelSize());
-    TFontStyles style;
-    style.setFlag(fsBold, font.bold());
-    style.setFlag(fsItalic, font.italic());
-    style.setFlag(fsUnderline, font.underline());
-    style.setFlag(fsStrikeOut, font.strikeOut());
-    SetStyle(style);
-    emit Changed();
+    const auto state = [this] { return std::tuple(height_, name_, style_); };
+    const auto before = state();
+    {
+        const QSignalBlocker quiet(this);
+        SetName(FamilyName(font));
+        if (font.pointSize() > 0) SetSize(font.pointSize());
+        else if (font.pixelSize() > 0) SetHeight(-font.pixelSize());
+        TFontStyles style;
+        style.setFlag(fsBold, font.bold());
+        style.setFlag(fsItalic, font.italic());
+        style.setFlag(fsUnderline, font.underline());
+        style.setFlag(fsStrikeOut, font.strikeOut());
+        SetStyle(style);
+    }
+    if (state() != before) emit Changed();
 }
 
 QFont TFont::ToQFont(float zoom) const
@@ -208,12 +220,16 @@ void TPen::SetWidth(qint32 width)
 void TPen::Assign(const TPen &other)
 {
     if (&other == this) return;
-    const QSignalBlocker quiet(this);
-    SetColor(other.color_);
-    SetMode(other.mode_);
-    SetStyle(other.style_);
-    SetWidth(other.width_);
-    emit Changed();
+    const auto state = [this] { return std::tuple(color_.value, mode_, style_, width_); };
+    const auto before = state();
+    {
+        const QSignalBlocker quiet(this);
+        SetColor(other.color_);
+        SetMode(other.mode_);
+        SetStyle(other.style_);
+        SetWidth(other.width_);
+    }
+    if (state() != before) emit Changed();
 }
 
 Qt::PenStyle TPen::ToQtStyle(TPenStyle style)
@@ -285,10 +301,14 @@ void TBrush::SetStyle(TBrushStyle style)
 void TBrush::Assign(const TBrush &other)
 {
     if (&other == this) return;
-    const QSignalBlocker quiet(this);
-    SetColor(other.color_);
-    SetStyle(other.style_);
-    emit Changed();
+    const auto state = [this] { return std::tuple(color_.value, style_); };
+    const auto before = state();
+    {
+        const QSignalBlocker quiet(this);
+        SetColor(other.color_);
+        SetStyle(other.style_);
+    }
+    if (state() != before) emit Changed();
 }
 
 QBrush TBrush::ToQBrush() const

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 
 namespace {
 std::function<std::optional<QFont>(const QFont &)> &FontChooser()
@@ -25,10 +26,22 @@ void SetFontChooser(std::function<std::optional<QFont>(const QFont &)> chooser)
 
 std::optional<QFont> ChooseFont(const QFont &initial)
 {
-    if (FontChooser()) return FontChooser()(initial);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
-    return ok ? std::optional<QFont>(font) : std::nullopt;
+    // The dialog lists installed families only, and on one it does not list (Arial, the Windows
+    // symbol fonts) it falls back to its first family with a normal style. It opens instead on
+    // the family the text is drawn with, in the stored style; when the user leaves that family,
+    // the stored name stays, so an untouched Ok changes nothing.
+    QFont shown = initial;
+    shown.setFamilies({QFontInfo(initial).family()});
+    std::optional<QFont> chosen;
+    if (FontChooser()) {
+        chosen = FontChooser()(shown);
+    } else {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, shown, QApplication::activeWindow());
+        if (ok) chosen = font;
+    }
+    if (chosen && chosen->family() == shown.family()) chosen->setFamilies(initial.families());
+    return chosen;
 }
 
 void SetColorChooser(std::function<std::optional<QColor>(const QColor &)> chooser)

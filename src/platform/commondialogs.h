@@ -5,6 +5,9 @@
 #include <optional>
 
 // The font and colour dialogs, behind seams that tests answer. Empty when the user cancels.
+// The font dialog (and the seam) is shown the family the initial font is drawn with, which
+// differs from its name when that font is not installed; the name comes back unless the user
+// chose another family.
 std::optional<QFont> ChooseFont(const QFont &initial);
 void SetFontChooser(std::function<std::optional<QFont>(const QFont &)> chooser);
 

@@ -2,11 +2,13 @@
 #include "design/zqxpanel32.h"
 #include "format/propertystream.h"
 #include "format/storedobjects.h"
+#include "format/streamdump.h"
 #include "layouts/layoutstream.h"
 #include "objects/objectkinds.h"
 #include "objects/zlines.h"
 #include "objects/zlshapes.h"
 #include "objects/zplabel.h"
+#include "platform/codepage.h"
 #include "platform/programfolder.h"
 
 #include <QTemporaryDir>
@@ -30,8 +32,9 @@ private:
     TPicture *picture_ = new TPicture(this);
 };
 
-// Gives every stored property a value other than the one it has, nested objects included.
-void ChangeEveryProperty(QObject &object)
+// Gives every stored property a value other than the one it has, nested objects included; strings
+// begin with the text given.
+void ChangeEveryProperty(QObject &object, const QString &text)
 {
     const QMetaObject *meta = object.metaObject();
     for (int i = FirstStoredProperty(*meta); i < meta->propertyCount(); ++i) {
@@ -41,7 +44,7 @@ void ChangeEveryProperty(QObject &object)
         const QMetaType type = p.metaType();
         QVariant changed;
         if (type.flags() & QMetaType::PointerToQObject) {
-            if (QObject *nested = v.value<QObject *>()) ChangeEveryProperty(*nested);
+            if (QObject *nested = v.value<QObject *>()) ChangeEveryProperty(*nested, text);
             continue;
         }
         if (type == QMetaType::fromType<TColor>()) changed = QVariant::fromValue(TColor(0x123456));
@@ -53,7 +56,7 @@ void ChangeEveryProperty(QObject &object)
         } else if (type.id() == QMetaType::Bool) changed = !v.toBool();
         else if (type.id() == QMetaType::Int) changed = v.toInt() + 7;
         else if (type.id() == QMetaType::Float || type.id() == QMetaType::Double) changed = v.toDouble() + 1.5;
-        else if (type.id() == QMetaType::QString) changed = QStringLiteral("Round trip € ") + QString::fromLatin1(p.name());
+        else if (type.id() == QMetaType::QString) changed = text + QString::fromLatin1(p.name());
         else QFAIL(qPrintable(QStringLiteral("no test value for %1").arg(QString::fromLatin1(p.name()))));
         QVERIFY2(p.write(&object, changed), p.name());
     }
@@ -152,7 +155,6 @@ private slots:
         QTest::newRow("undefined bytes are C1 controls")
             << QStringLiteral("\u0081\u008d\u008f\u0090\u009d") << Hex("818d8f909d");
         QTest::newRow("Latin-1 letters") << QStringLiteral("Zoë ß ÿ") << Hex("5a6feb20df20ff");
-        QTest::newRow("outside the page") << QStringLiteral("a中\u0080😀") << Hex("613f3f3f");
     }
     void textIsStoredInWindows1252()
     {
@@ -160,10 +162,36 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QByteArray written = Bytes([&](TStreamWriter &w) { w.WriteString(text); });
         QCOMPARE(written, char(vaString) + QByteArray(1, char(bytes.size())) + bytes);
-        if (!bytes.contains('?')) {
-            TStreamReader reader(written);
-            QCOMPARE(reader.ReadString(), text);
-        }
+        TStreamReader reader(written);
+        QCOMPARE(reader.ReadString(), text);
+    }
+
+    // A string with any character the code page lacks is stored whole as UTF-8 under tag 20,
+    // read wherever a string is, skipped and dumped like the others.
+    void textOutsideTheCodePageIsUtf8_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Polish name") << QStringLiteral("Łukasiewicz");
+        QTest::newRow("CJK, C1 control, emoji") << QStringLiteral("a中\u0080😀");
+        QTest::newRow("long, one letter outside") << QString(300, u'x') + QStringLiteral("ő");
+    }
+    void textOutsideTheCodePageIsUtf8()
+    {
+        QFETCH(QString, text);
+        const QByteArray utf8 = text.toUtf8();
+        QByteArray length(4, 0);
+        qToLittleEndian(quint32(utf8.size()), length.data());
+        const QByteArray written = Bytes([&](TStreamWriter &w) { w.WriteString(text); });
+        QCOMPARE(written, Hex("14") + length + utf8);
+        TStreamReader reader(written);
+        QCOMPARE(reader.ReadString(), text);
+        TStreamReader skipped(written + Hex("0205"));
+        skipped.SkipValue();
+        QCOMPARE(skipped.ReadInteger(), 5);
+        TStreamReader dumped(written);
+        QCOMPARE(DumpValue(dumped, 0), JsonString(text));
+        TStreamReader cut(written.chopped(1));
+        QVERIFY_THROWS_EXCEPTION(TStreamError, cut.ReadString());
     }
 
     void everyByteOfACaptionSurvivesReadAndSave()
@@ -272,13 +300,18 @@ private slots:
     void everyRegisteredClassSurvivesAWriteAndRead_data()
     {
         QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("text");
         for (const QString &name : RegisteredStreamClasses())
-            if (FindStreamClass(name)->meta->inherits(&TZGraphicControl::staticMetaObject))
-                QTest::newRow(qPrintable(name)) << name;
+            if (FindStreamClass(name)->meta->inherits(&TZGraphicControl::staticMetaObject)) {
+                QTest::newRow(qPrintable(name)) << name << QStringLiteral("Round trip € ");
+                // Captions, font names and hints the code page cannot hold come back whole.
+                QTest::newRow(qPrintable(name + QStringLiteral(" UTF-8"))) << name << QStringLiteral("Łukasiewicz 中 ");
+            }
     }
     void everyRegisteredClassSurvivesAWriteAndRead()
     {
         QFETCH(QString, className);
+        QFETCH(QString, text);
         auto make = [&](TZTessalyPanel32 &on) {
             auto *object = static_cast<TZGraphicControl *>(FindStreamClass(className)->create());
             object->Loaded();
@@ -288,9 +321,10 @@ private slots:
         };
         const QByteArray untouched = TZLabelObjectFiler::ObjectListBytes({make(*panel)});
         TZGraphicControl *object = make(*panel);
-        ChangeEveryProperty(*object);
+        ChangeEveryProperty(*object, text);
         const QByteArray written = TZLabelObjectFiler::ObjectListBytes({object});
         QVERIFY(written != untouched);
+        QCOMPARE(written.contains(text.toUtf8()), !InCodePage(text));
 
         QWidget otherOwner;
         TZTessalyPanel32 other(&otherOwner);
@@ -410,12 +444,13 @@ private slots:
         const QByteArray empty = TZLabelObjectFiler::ObjectListBytes({object});
         QVERIFY(!empty.contains("Strings") && !empty.contains("Data"));
 
-        object->Lines()->SetLines({QStringLiteral("one"), QStringLiteral("two")});
+        object->Lines()->SetLines({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("Łódź")});
         QImage image(3, 2, QImage::Format_RGB32);
         image.fill(Qt::red);
         object->Picture()->SetImage(image);
         const QByteArray bytes = TZLabelObjectFiler::ObjectListBytes({object});
-        QVERIFY(bytes.contains(QByteArray("\x0dLines.Strings\x01\x06\x03one\x06\x03two") + char(0)));
+        QVERIFY(bytes.contains(QByteArray("\x0dLines.Strings\x01\x06\x03one\x06\x03two\x14\x07") + QByteArray(3, 0) +
+                               QStringLiteral("Łódź").toUtf8() + char(0)));
         const int data = bytes.indexOf("\x0cPicture.Data\x0a");
         QVERIFY(data > 0);
         QCOMPARE(bytes.mid(data + 18, 8), QByteArray("\x07TBitmap"));
@@ -424,7 +459,7 @@ private slots:
         TStreamReader reader(bytes);
         const QList<TZGraphicControl *> read = TZLabelObjectFiler().ReadObjectList(reader, owner, *panel);
         auto *copy = qobject_cast<TZListAndPicture *>(read.first());
-        QCOMPARE(copy->Lines()->Lines(), QStringList({"one", "two"}));
+        QCOMPARE(copy->Lines()->Lines(), QStringList({"one", "two", QStringLiteral("Łódź")}));
         QCOMPARE(copy->Picture()->Image().size(), QSize(3, 2));
         QCOMPARE(QColor(copy->Picture()->Image().pixel(1, 1)), QColor(Qt::red));
 

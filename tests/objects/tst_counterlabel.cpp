@@ -3,12 +3,14 @@
 #include "objects/printsheet.h"
 #include "objects/zgetctr.h"
 #include "objects/zpclabel.h"
+#include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/programfolder.h"
 
 #include "format/streamvalues.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -54,6 +56,7 @@ private slots:
     {
         panel.reset();
         SetDialogDriver({});
+        SetFontChooser({});
     }
 
     void numbersTakeTheLeadingZerosRule_data()
@@ -150,6 +153,49 @@ private slots:
         answer(500, 0);
         counter->EditCounter();
         QCOMPARE(counter->CurrentValue(), 500); // a new start begins again
+    }
+
+    // Whether every pixel of the caption's text lies inside the object: its right edge in the
+    // object's own drawing is clear.
+    static bool TextFitsInside(TZCounterLabel *counter)
+    {
+        counter->RecalcLayout();
+        const QFontMetrics metrics(counter->DrawingFont());
+        return counter->MainTextPos().x() + metrics.horizontalAdvance(counter->Caption()) <= counter->Width();
+    }
+
+    void theSettingsShowThePaddedNumberAndFitItsWidth()
+    {
+        TZCounterLabel *counter = AddCounter();
+        SetDialogDriver([](QDialog &dialog) {
+            auto &settings = static_cast<TGetCounter &>(dialog);
+            settings.TextBefore->setText(QStringLiteral("No. "));
+            settings.LeadingZeros->setValue(6);
+            QTest::mouseClick(settings.OkButton, Qt::LeftButton);
+        });
+        counter->EditCounter();
+        QCOMPARE(counter->Caption(), QStringLiteral("No. 000001")); // at once, not after reopening
+        QVERIFY(TextFitsInside(counter));
+
+        // A larger font through the object's menu: drawn in it, and the label grows to the text.
+        SetFontChooser([](const QFont &initial) {
+            QFont larger = initial;
+            larger.setPointSize(28);
+            return std::optional<QFont>(larger);
+        });
+        QImage before(counter->size(), QImage::Format_RGB32);
+        before.fill(Qt::white);
+        counter->render(&before);
+        const int width = counter->Width();
+        for (QAction *item : counter->ObjectMenu()->actions())
+            if (item->text() == QStringLiteral("Font")) item->trigger();
+        QCOMPARE(counter->Font()->Size(), 28);
+        QVERIFY(counter->Width() > width);
+        QVERIFY(TextFitsInside(counter));
+        QImage after(counter->size(), QImage::Format_RGB32);
+        after.fill(Qt::white);
+        counter->render(&after);
+        QVERIFY(after.copy(before.rect()) != before);
     }
 
     void theToolDrawsACounterFrom1000AndOpensItsSettings()

@@ -674,6 +674,28 @@ private slots:
         QCOMPARE(opened, folder);
     }
 
+    // Choosing a star sets its own points and depth in the sample; what the user then sets is
+    // what the shape gets on Ok, a depth of 0 % included.
+    void okGivesTheShapeTheSamplesStarAsShown()
+    {
+        Shape *shape = Add(QRect(10, 10, 80, 60));
+        shape->SetShape(Shape::zstRectangle);
+        shape->SetInVectorPercent(0);
+        shape->SetVectors(4);
+        SetDialogDriver([](QDialog &opened) {
+            auto &dialog = static_cast<TRuzerUvevoProperties &>(opened);
+            dialog.ShapeCombo->setCurrentIndex(Shape::zstStar);
+            QCOMPARE(dialog.PercentinVector->value(), 50);
+            dialog.PercentinVector->setValue(0);
+            dialog.PointsOnStar->setValue(7);
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
+        shape->ShowProperties();
+        QCOMPARE(shape->Shape(), Shape::zstStar);
+        QCOMPARE(shape->InVectorPercent(), 0);
+        QCOMPARE(shape->Vectors(), 14);
+    }
+
     void theToolOpensTheDialogOkCopiesBackAndCancelChangesNothing()
     {
         TPanelDriver driver;

@@ -2,6 +2,7 @@
 #include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
 #include "objects/dialogparts.h"
+#include "objects/drawlimits.h"
 #include "objects/printsheet.h"
 #include "objects/zgetsym.h"
 #include "objects/zpcirct.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <limits>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -268,6 +270,51 @@ private slots:
         back->setObjectName(QStringLiteral("Saved"));
         QCOMPARE(back->Font()->Name(), family);
         QCOMPARE(TZLabelObjectFiler::ObjectListBytes({back}), bytes);
+    }
+
+    // From a file: a caption far longer than any label shows, and a shadow depth near 2^31. Each
+    // opens, paints and prints at once, draws a bounded text, and saves back as it was read.
+    void hostileDisplayTextsStayBoundedAndSaveBack_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("700,000 characters") << QString(700000, u'W') << 0;
+        QTest::newRow("1,000,000 characters") << QStringLiteral("Text ").repeated(200000) << 0;
+        QTest::newRow("shadow depth near 2^31") << QStringLiteral("Text") << std::numeric_limits<int>::max();
+    }
+    void hostileDisplayTextsStayBoundedAndSaveBack()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, depth);
+        QElapsedTimer clock;
+        clock.start();
+        TZRivadErur *text = Add<TZRivadErur>(QRect(0, 0, 142, 60));
+        text->SetSurfaceType(TZRivadErur::stNormal);
+        text->SetCaption(caption);
+        text->SetShadowOrientation(TZRivadErur::sdDownRight);
+        text->SetShadowDepth(depth);
+        text->TextPosition(); // laid out, as a saved object is
+        text->setObjectName(QStringLiteral("Saved"));
+        const QByteArray bytes = TZLabelObjectFiler::ObjectListBytes({text});
+        delete text;
+
+        auto *back = ReadBack<TZRivadErur>(bytes, *panel, *panel);
+        QVERIFY(back);
+        back->setObjectName(QStringLiteral("Saved"));
+        QCOMPARE(back->Caption(), caption);
+        QCOMPARE(back->ShadowDepth(), depth);
+        const QPoint offset = back->ShadowPosition() - back->TextPosition();
+        QCOMPARE(offset, QPoint(qMin(depth, kMostDrawnOffset), qMin(depth, kMostDrawnOffset)));
+        QVERIFY(back->Height() > 0 && back->Height() <= kMostDrawnOffset + 1000);
+        QImage part(300, 200, QImage::Format_RGB32);
+        part.fill(Qt::white);
+        back->render(&part);
+        QVERIFY(back->DisplayedCaption().size() < 100); // cut to the object's width
+        const QString pdf = PrintFirst(QStringLiteral("hostile.pdf"));
+        QVERIFY(QFileInfo(pdf).size() < 1000000);
+        QVERIFY(CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).size() < 1000);
+        QCOMPARE(TZLabelObjectFiler::ObjectListBytes({back}), bytes);
+        QVERIFY2(clock.elapsed() < 10000, "linear in the caption, not minutes");
     }
 
     void lettersPrintAsCharactersAndOutlinesWhereTheDesignShowsThem()
@@ -538,6 +585,26 @@ private slots:
         QVERIFY(circle->Mirror());
         QCOMPARE(circle->Caption(), QStringLiteral("ON A CURVE"));
         QCOMPARE(circle->size(), QSize(120, 120)); // the sample's zoom does not reach the object
+    }
+
+    // A million characters from a file: the arc takes the characters drawn on a line, the file
+    // keeps them all.
+    void aHostileCircleCaptionIsDrawnBoundedAndSavedWhole()
+    {
+        TZPRoruveVeze *circle = Add<TZPRoruveVeze>(QRect(0, 0, 120, 120));
+        circle->SetDegrees(TZPRoruveVeze::dg360);
+        circle->SetCaption(QStringLiteral("Ring ").repeated(200000));
+        circle->setObjectName(QStringLiteral("Round"));
+        const QByteArray bytes = TZLabelObjectFiler::ObjectListBytes({circle});
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        auto *back = ReadBack<TZPRoruveVeze>(bytes, owner, other);
+        QVERIFY(back);
+        back->setObjectName(QStringLiteral("Round"));
+        QCOMPARE(back->Caption().size(), 1000000);
+        QCOMPARE(back->PlacedCharacters().size(), kMostCharactersDrawn);
+        QVERIFY(!Render(*back).isNull());
+        QCOMPARE(TZLabelObjectFiler::ObjectListBytes({back}), bytes);
     }
 
     void circleTextIsStoredWholeAndComesBack()

@@ -88,6 +88,63 @@ private slots:
         QCOMPARE(WrapLines(lines, metrics, metrics.horizontalAdvance(QString(columns, u'x'))), wrapped);
     }
 
+    // In a proportional font, each line takes every word that fits, measured as a whole line:
+    // the widths added word by word never change where a line ends.
+    void eachLineTakesTheWordsThatFitMeasuredWhole()
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(13);
+        const QFontMetrics metrics(font);
+        QStringList words;
+        for (int i = 0; i < 400; ++i)
+            words << QStringLiteral("AV To.ffi Wa, yy ll iii WWW mm- jT' ,.").split(u' ').at((i * 7) % 8).repeated(1 + i % 3);
+        const QString text = words.join(u' ');
+        for (const int width : {40, 97, 211, 640}) {
+            const QStringList wrapped = WrapLines({text}, metrics, width);
+            QCOMPARE(wrapped.join(QString()).remove(u' '), QString(text).remove(u' ')); // nothing lost or added
+            for (qsizetype i = 0; i < wrapped.size(); ++i) {
+                const QString &line = wrapped[i];
+                if (line.contains(u' ')) QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+                if (i + 1 < wrapped.size()) {
+                    const QString longer = line + u' ' + wrapped[i + 1].section(u' ', 0, 0);
+                    QVERIFY2(metrics.horizontalAdvance(longer) > width, qPrintable(longer));
+                }
+            }
+        }
+    }
+
+    // Files with lines far longer than a label: each opens, paints, prints and saves back at
+    // once, in time proportional to its text.
+    void hugeLinesWrapInLinearTime_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("width");
+        QTest::newRow("a line of 40,000 characters") << QStringLiteral("word ").repeated(8000) << 30000;
+        QTest::newRow("100,000 words 30,000 px wide") << QStringLiteral("Lorem ipsum dolor sit amet ").repeated(20000) << 30000;
+        QTest::newRow("narrow") << QStringLiteral("word ").repeated(8000) << 150;
+    }
+    void hugeLinesWrapInLinearTime()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, width);
+        QElapsedTimer clock;
+        clock.start();
+        TZMultiLineLabel *text = Add({line}, QRect(0, 0, width, 200));
+        text->SetWordWrap(true);
+        text->setObjectName(QStringLiteral("Saved"));
+        const QByteArray written = TZLabelObjectFiler::ObjectListBytes({text});
+        delete text;
+        TStreamReader reader(written);
+        auto *loaded = static_cast<TZMultiLineLabel *>(TZLabelObjectFiler().ReadObjectList(reader, panel.get(), *panel).value(0));
+        QVERIFY(loaded);
+        loaded->setObjectName(QStringLiteral("Saved"));
+        QCOMPARE(loaded->WrappedLines().join(u' '), line.trimmed());
+        QVERIFY(DarkPixels(Render(loaded)) > 0);
+        QVERIFY(PrintPositions(*panel, dir.filePath(QStringLiteral("huge.pdf")), {0}));
+        QCOMPARE(TZLabelObjectFiler::ObjectListBytes({loaded}), written);
+        QVERIFY2(clock.elapsed() < 10000, "linear in the text, not a minute");
+    }
+
     void theSameWordsEndEachLineAtEveryZoomAndOnPaper()
     {
         TZMultiLineLabel *text = Add(kAddress, QRect(10, 10, 120, 80));

@@ -6,6 +6,7 @@
 #include "objects/zgetsym.h"
 #include "objects/zpslabel.h"
 #include "platform/codepage.h"
+#include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/programfolder.h"
 
@@ -46,6 +47,7 @@ private slots:
     {
         panel.reset();
         SetDialogDriver({});
+        SetFontChooser({});
     }
 
     // Codes of the Windows symbol fonts and what is drawn for them on a machine without them.
@@ -108,6 +110,33 @@ private slots:
         QCOMPARE(symbol->Font()->Name(), QStringLiteral("WingDings"));
     }
 
+    // Wingdings 32, the picker's first cell, has no character: the label settles at a size and
+    // stops painting rather than resizing itself for ever.
+    void aCodeThatDrawsNothingSettles()
+    {
+        TZSymbolLabel *symbol = Add();
+        symbol->SetCaption(QStringLiteral(" "));
+        QVERIFY(DisplayedText(symbol->Caption(), symbol->Font()->ToQFont()).text.isEmpty());
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QTest::qWait(50);
+        struct TPaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint) ++paints;
+                return false;
+            }
+        } counter;
+        symbol->installEventFilter(&counter);
+        const QSize settled = symbol->size();
+        symbol->update();
+        QTest::qWait(300);
+        QCOMPARE(symbol->size(), settled);
+        QVERIFY2(counter.paints <= 2, qPrintable(QString::number(counter.paints)));
+    }
+
     void theMenuHasTheSelectorInsteadOfFontAndAlignment()
     {
         TZSymbolLabel *symbol = Add();
@@ -140,6 +169,29 @@ private slots:
         QCOMPARE(symbol->Font()->Name(), QStringLiteral("Webdings"));
         QCOMPARE(symbol->CharacterCode(), 0xFC);
         QCOMPARE(driver.panel->PanelState(), psPointing);
+    }
+
+    // The font button of the picker, answered with only a larger size: the symbol font and the
+    // character stay, the size is taken.
+    void aNewSizeInThePickerKeepsTheSymbolFont()
+    {
+        TZSymbolLabel *symbol = Add();
+        SetFontChooser([](const QFont &initial) {
+            QFont larger = initial; // in a family the dialog lists, as it always is
+            larger.setFamily(QFontInfo(initial).family());
+            larger.setPointSize(36);
+            return std::optional<QFont>(larger);
+        });
+        SetDialogDriver([](QDialog &dialog) {
+            auto &picker = static_cast<TGetSymbol &>(dialog);
+            QTest::mouseClick(picker.Fontbutton, Qt::LeftButton);
+            QCOMPARE(picker.SampleFont().family(), QStringLiteral("WingDings"));
+            QTest::mouseClick(picker.OkButton, Qt::LeftButton);
+        });
+        symbol->EditSymbol();
+        QCOMPARE(symbol->Font()->Name(), QStringLiteral("WingDings"));
+        QCOMPARE(symbol->Font()->Size(), 36);
+        QCOMPARE(symbol->CharacterCode(), int('['));
     }
 
     void gridColumnsFollowThePointSize()

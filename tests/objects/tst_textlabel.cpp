@@ -1,14 +1,22 @@
+#include "design/zlabelfiler.h"
+#include "format/streamvalues.h"
+#include "objects/drawlimits.h"
+#include "objects/objectkinds.h"
+#include "objects/printsheet.h"
 #include "objects/zf3d.h"
 #include "platform/colorcombo.h"
 #include "objects/zgettext.h"
 #include "objects/zooms.h"
 #include "objects/zplabel.h"
 #include "design/zqxpanel32.h"
+#include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/programfolder.h"
 #include "printing/reportpage.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -17,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 class TestTextLabel : public QObject
 {
@@ -43,7 +52,11 @@ class TestTextLabel : public QObject
     }
 
 private slots:
-    void initTestCase() { OverrideProgramFolder(dir.path()); }
+    void initTestCase()
+    {
+        OverrideProgramFolder(dir.path());
+        RegisterLabelObjectClasses();
+    }
     void init()
     {
         panel = new TZTessalyPanel32;
@@ -56,6 +69,7 @@ private slots:
     {
         delete panel;
         SetDialogDriver({});
+        SetFontChooser({});
     }
 
     void onlyQuarterTurnsAreTaken()
@@ -234,6 +248,83 @@ private slots:
         font.setFamily(chosen);
         label->ApplyFont(font);
         QCOMPARE(label->Font()->Name(), stored);
+    }
+
+    // The stored Arial is not installed: the font dialog opens on the family the text is drawn
+    // with, bold as stored, and Ok without a change keeps the name; another family is taken.
+    void theFontDialogOpensOnTheDrawnFontAndKeepsTheStoredOne()
+    {
+        label->Font()->SetStyle(TFont::fsBold);
+        QVERIFY(!QFontDatabase::hasFamily(QStringLiteral("Arial")));
+        QFont shown;
+        QString pick;
+        SetFontChooser([&](const QFont &initial) {
+            shown = initial;
+            // As the dialog does: it hands back one of the families it lists.
+            QFont chosen = initial;
+            chosen.setFamily(pick.isEmpty() ? QFontInfo(initial).family() : pick);
+            return std::optional<QFont>(chosen);
+        });
+        QAction *fontItem = nullptr;
+        for (QAction *a : label->ObjectMenu()->actions())
+            if (a->text() == QStringLiteral("Font")) fontItem = a;
+        fontItem->trigger();
+        QVERIFY(QFontDatabase::hasFamily(shown.family()));
+        QCOMPARE(shown.family(), QFontInfo(label->DrawingFont()).family());
+        QVERIFY(shown.bold());
+        QCOMPARE(shown.pointSize(), 10);
+        QCOMPARE(label->Font()->Name(), QStringLiteral("Arial"));
+        QCOMPARE(label->Font()->Style(), TFont::TFontStyles(TFont::fsBold));
+        QCOMPARE(label->Font()->Size(), 10);
+
+        pick = QStringLiteral("Liberation Serif");
+        fontItem->trigger();
+        QCOMPARE(label->Font()->Name(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(label->Font()->Style(), TFont::TFontStyles(TFont::fsBold));
+    }
+
+    // A caption of a million characters from a file: drawn and printed up to the characters a
+    // line draws, saved whole; a depth near 2^31 is drawn bounded.
+    void aHostileCaptionIsDrawnShortenedAndSavedWhole()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        label->SetCaption(QStringLiteral("Word ").repeated(200000));
+        label->setObjectName(QStringLiteral("Saved"));
+        const QByteArray bytes = TZLabelObjectFiler::ObjectListBytes({label});
+        delete label;
+        TStreamReader reader(bytes);
+        auto *back = qobject_cast<TZPLabel *>(TZLabelObjectFiler().ReadObjectList(reader, panel, *panel).value(0));
+        QVERIFY(back);
+        back->setObjectName(QStringLiteral("Saved"));
+        QCOMPARE(back->Caption().size(), 1000000);
+        QImage part(300, 100, QImage::Format_RGB32);
+        back->render(&part);
+        const QString pdf = dir.filePath(QStringLiteral("hostile.pdf"));
+        QVERIFY(PrintPositions(*panel, pdf, {0}));
+        QVERIFY(QFileInfo(pdf).size() < 1000000);
+        const QString printed = CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(printed.contains(QStringLiteral("Word")));
+        QVERIFY(printed.size() <= kMostCharactersDrawn + 100);
+        const qsizetype caption = bytes.indexOf("\x07" "Caption");
+        QVERIFY(caption > 0);
+        QVERIFY(TZLabelObjectFiler::ObjectListBytes({back}).contains(bytes.mid(caption, 13 + 1000000)));
+        back->AutoGrow(); // as the text dialog's Ok does
+        QVERIFY(back->Width() < 100000);
+        QVERIFY2(clock.elapsed() < 10000, "linear in the caption, not minutes");
+    }
+
+    void aDepthNear2To31IsDrawnBounded()
+    {
+        label->SetDepthShadow(std::numeric_limits<int>::max());
+        label->SetDirectionShadow(TZBaseLabel::sdDownLeft);
+        label->SetDepthHighlight(std::numeric_limits<int>::max());
+        label->SetDirectionHighlight(TZBaseLabel::hdUpLeft);
+        QCOMPARE(label->ShadowOffset(), QPoint(-kMostDrawnOffset, kMostDrawnOffset));
+        QCOMPARE(label->HighlightOffset(), QPoint(-kMostDrawnOffset, -kMostDrawnOffset));
+        label->RecalcLayout();
+        QVERIFY(label->Height() > 2 * kMostDrawnOffset && label->Height() < 3 * kMostDrawnOffset);
+        QCOMPARE(label->DepthShadow(), std::numeric_limits<int>::max()); // kept as the file had it
     }
 
     void theMenuOffersTheTextCommands()
