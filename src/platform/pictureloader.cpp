@@ -63,7 +63,8 @@ QImage Read(const QByteArray &bytes, const QByteArray &formatHint, QByteArray *f
     // Qt's own limit (128 MB in Qt 6.4) would refuse a colour photo above 32 megapixels; ours
     // counts pixels instead.
     reader.setAllocationLimit(kMostPictureMegabytes);
-    const QSize size = reader.size();
+    QSize size = reader.size();
+    if (size.height() < 0) size.setHeight(-size.height()); // a bitmap stored top to bottom
     QImage image;
     if (size.isValid() && qint64(size.width()) * size.height() > kMostPicturePixels) {
         *error = TooLarge(size);

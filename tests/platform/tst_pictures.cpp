@@ -100,6 +100,13 @@ private slots:
         QTest::newRow("TGA 16 bit") << QByteArray("tga")
                                     << TgaHeader(2, 0, 0, 2, 2, 16, 0) + five(kExpected[1][0]) + five(kExpected[1][1]) +
                                            five(kExpected[0][0]) + five(kExpected[0][1]);
+        // A bitmap stored top to bottom gives its height as negative: 14 + 40 header bytes, rows of
+        // two pixels padded to eight bytes.
+        QByteArray bmp = QByteArray("BM") + Le16(70) + Le16(0) + Le16(0) + Le16(0) + Le16(54) + Le16(0) + Le16(40) + Le16(0) +
+                         Le16(2) + Le16(0) + Le16(-2) + Le16(-1) + Le16(1) + Le16(24) + QByteArray(24, '\0');
+        bmp += Bgr(kExpected[0][0]) + Bgr(kExpected[0][1]) + QByteArray(2, '\0') + Bgr(kExpected[1][0]) + Bgr(kExpected[1][1]) +
+               QByteArray(2, '\0');
+        QTest::newRow("BMP top to bottom") << QByteArray("bmp") << bmp;
         QTest::newRow("PCX 24 bit in three planes")
             << QByteArray("pcx")
             << Pcx(8, 3, 2, {}, // bytes of 0xC0 and above come as runs: C1 FF is one FF
