@@ -201,7 +201,7 @@ private:
         else if (word == "plain") chars = TCharState();
         else if (word == "pard") para = TParaState();
         else if (word == "f") chars.font = value;
-        else if (word == "fs") chars.halfPoints = value > 0 ? qMin(value, 3276) : 24;
+        else if (word == "fs") chars.halfPoints = value > 0 ? qMin(value, kMostRtfHalfPoints) : 24;
         else if (word == "b") chars.bold = on != 0;
         else if (word == "i") chars.italic = on != 0;
         else if (word == "strike") chars.strike = on != 0;

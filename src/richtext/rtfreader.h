@@ -13,3 +13,6 @@ void ReadRtf(const QByteArray &rtf, QTextDocument &document);
 // The most characters read into a document; a label shows one page, so the rest of a huge
 // document is left unread.
 constexpr qsizetype kMostRtfCharacters = 2'000'000;
+
+// The largest font size read, in half points.
+constexpr int kMostRtfHalfPoints = 3276;

@@ -4,14 +4,18 @@
 #include "objects/printsheet.h"
 #include "objects/zprichl.h"
 #include "objects/zprichle.h"
+#include "platform/colorcombo.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/programfolder.h"
 #include "richtext/richtextengine.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -223,6 +228,64 @@ private slots:
         QCOMPARE(zoomed.Zoom(), 150);
         QTest::mouseClick(zoomed.ZoomMinusButton, Qt::LeftButton);
         QCOMPARE(zoomed.Zoom(), 140);
+    }
+
+    void theToolBarFormatsWhatIsTypedAndFollowsTheCaret()
+    {
+        TRichTextLabelEditor editor;
+        editor.SetDocument(QByteArray(), QSize(3600, 1320), 100, Qt::white, QSize(241, 89));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTextDocument &document = *editor.WPRichText1->document();
+        // The size box shows the size the caret types in.
+        QCOMPARE(editor.FontSize->currentText(), QString::number(document.defaultFont().pointSizeF()));
+
+        // Bold, 20 points and red, chosen before typing, are what the typing gets; Enter in the
+        // size box sets the size and leaves the editor open.
+        QTest::mouseClick(editor.WPToolBar1->widgetForAction(editor.BoldAction), Qt::LeftButton);
+        QLineEdit *sizeText = editor.FontSize->lineEdit();
+        QTest::mouseClick(sizeText, Qt::LeftButton);
+        sizeText->selectAll();
+        QTest::keyClicks(sizeText, QStringLiteral("20"));
+        QTest::keyClick(sizeText, Qt::Key_Return);
+        QVERIFY(editor.isVisible());
+        editor.FontColor->setCurrentIndex(editor.FontColor->findText(QStringLiteral("Red")));
+        QTest::keyClicks(editor.WPPanel, QStringLiteral("Hi"));
+        QCOMPARE(document.toPlainText(), QStringLiteral("Hi"));
+        const QTextCharFormat typed = document.begin().begin().fragment().charFormat();
+        QVERIFY(typed.fontWeight() >= QFont::Bold);
+        QCOMPARE(typed.fontPointSize(), 20.0);
+        QCOMPARE(typed.foreground().color(), QColor(Qt::red));
+
+        // The tool bar follows the caret and the selection.
+        editor.SetDocument(kFox, QSize(3600, 1320), 100, Qt::white, QSize(241, 89));
+        const auto shows = [&](const QString &points, bool bold, bool italic) {
+            return editor.FontSize->currentText() == points && editor.BoldAction->isChecked() == bold &&
+                   editor.ItalicAction->isChecked() == italic;
+        };
+        QTest::keyClick(editor.WPPanel, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(shows(QStringLiteral("14"), true, false)); // "Tessaly"
+        QTest::keyClick(editor.WPPanel, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(shows(QStringLiteral("8"), false, false)); // "Right aligned line"
+        QTextCursor twice(&document);
+        twice.setPosition(document.toPlainText().indexOf(QStringLiteral("twice")));
+        editor.WPRichText1->setTextCursor(twice);
+        QTest::keyClick(editor.WPPanel, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(shows(QStringLiteral("10"), false, true));
+
+        // Choosing the size shown from the list applies that size, not an old one.
+        QTest::keyClick(editor.WPPanel, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(editor.WPPanel, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(shows(QStringLiteral("14"), true, false));
+        editor.FontSize->showPopup();
+        QTest::keyClick(editor.FontSize->view(), Qt::Key_Return);
+        QCOMPARE(document.begin().begin().fragment().charFormat().fontPointSize(), 14.0);
+
+        // A click on the page below the text puts the caret at the end of the text.
+        editor.SetDocument("{\\rtf1 Short}", QSize(3600, 1320), 100, Qt::white, QSize(241, 89));
+        QTest::mouseClick(editor.WPPanel->viewport(), Qt::LeftButton, {}, editor.WPPanel->mapFromScene(QPointF(150, 80)));
+        QTest::keyClicks(editor.WPPanel, QStringLiteral("X"));
+        QCOMPARE(document.toPlainText(), QStringLiteral("ShortX"));
     }
 
     void cancelLeavesTheTextAndOkStoresIt()
