@@ -142,6 +142,17 @@ private slots:
         QCOMPARE(editors, 2);
     }
 
+    void cancellingTheFirstEditRemovesTheNewObject()
+    {
+        TPanelDriver driver;
+        SetDialogDriver([](QDialog &opened) {
+            QTest::mouseClick(static_cast<TRichTextLabelEditor &>(opened).CancelButton, Qt::LeftButton);
+        });
+        QVERIFY(!driver.Draw(psRichLabel, QRect(10, 10, 190, 33)));
+        QVERIFY(driver.panel->findChildren<TZPRichBaseLabel *>().isEmpty());
+        QCOMPARE(driver.panel->PanelState(), psPointing);
+    }
+
     void aNewLabelAndItsMenu()
     {
         TZPRichBaseLabel fresh;
