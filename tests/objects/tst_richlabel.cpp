@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -338,6 +339,28 @@ private slots:
         shown.fill(Qt::white);
         label->render(&shown);
         QCOMPARE(TRichTextEngine::Master(label)->Load(label->RTFText()->Rtf()).toPlainText(), QStringLiteral("unclosed text"));
+    }
+
+    // A word of 600,000 letters took about a minute to lay out, 200,000 formatting groups minutes.
+    void hostileRichTextPaintsAndPrintsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("one long word") << "{\\rtf1 " + QByteArray(600'000, 'w') + '}';
+        QTest::newRow("nested formatting groups") << "{\\rtf1 " + QByteArray("{\\b x{\\b0 y").repeated(100'000) + '}';
+    }
+    void hostileRichTextPaintsAndPrintsAtOnce()
+    {
+        QFETCH(QByteArray, rtf);
+        QElapsedTimer clock;
+        clock.start();
+        TZPRichBaseLabel *label = Add(QRect(0, 0, 190, 33));
+        label->RTFText()->SetRtf(rtf);
+        QImage shown(label->size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        label->render(&shown);
+        QVERIFY(PrintPositions(*panel, dir.filePath(QStringLiteral("hostile.pdf")), {0}));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(label->RTFText()->Rtf(), rtf); // kept as it came
     }
 };
 
