@@ -300,6 +300,20 @@ private slots:
         QCOMPARE(document.toPlainText(), QStringLiteral("ShortX"));
     }
 
+    void undoRightAfterOpeningKeepsTheText()
+    {
+        TRichTextLabelEditor editor;
+        editor.SetDocument(kFox, QSize(3600, 1320), 100, Qt::white, QSize(241, 89));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        const QString text = editor.WPRichText1->document()->toPlainText();
+        QTest::keyClick(editor.WPPanel, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.WPRichText1->document()->toPlainText(), text);
+        QTest::keyClicks(editor.WPPanel, QStringLiteral("New "));
+        QTest::keyClick(editor.WPPanel, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.WPRichText1->document()->toPlainText(), text); // typing is undone
+    }
+
     void cancelLeavesTheTextAndOkStoresIt()
     {
         TZPRichBaseLabel *label = Add(QRect(0, 0, 190, 60));
