@@ -1,5 +1,6 @@
 #include "objects/zprichl.h"
 
+#include "design/zbasepnl.h"
 #include "objects/zprichle.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
@@ -49,16 +50,23 @@ void TZPRichBaseLabel::PaintObject(QPainter &painter)
     }
 }
 
-void TZPRichBaseLabel::Edit()
+bool TZPRichBaseLabel::Edit()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TRichTextLabelEditor editor;
     editor.SetDocument(rtfText_->Rtf(), PageTwips(), RoundHalfEven(ZoomFactor() * 100.0L),
                        transparent_ ? QColor(Qt::white) : ToQColor(bgColor_), size() + QSize(1, 1));
     QApplication::restoreOverrideCursor();
-    if (ExecDialog(editor) != QDialog::Accepted) return;
+    if (ExecDialog(editor) != QDialog::Accepted) return false;
     rtfText_->SetRtf(editor.Rtf());
     NotifyChanged();
+    return true;
+}
+
+void TZPRichBaseLabel::EditAfterCreate()
+{
+    // An empty frame would print on every label; the object is deleted, so nothing may follow.
+    if (!Edit() && Panel()) Panel()->ObjectCommand(this, TZBasePanel::DeleteCommand);
 }
 
 void TZPRichBaseLabel::BuildMenuItems(QMenu *menu)

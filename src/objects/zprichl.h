@@ -33,9 +33,10 @@ public:
 
     // The page the engine lays the text out on: the object's size at 100 %, in twips.
     QSize PageTwips() const;
-    // The editor; OK takes its document.
-    void Edit();
-    void EditAfterCreate() override { Edit(); }
+    // The editor; OK takes its document. False when it was cancelled.
+    bool Edit();
+    // A new object whose first edit is cancelled goes again.
+    void EditAfterCreate() override;
 
     void Loaded() override;
     void PopupOpening() override;

@@ -16,6 +16,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
 #include <QMimeData>
 #include <QPushButton>
@@ -28,20 +31,49 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 namespace {
-// The editable text of the page, without the dashed frame a focused text item draws: the page's
-// own frame shows where the text ends.
+// The editable text of the page. It answers clicks anywhere on the page, below the last line too,
+// so that the caret goes there instead of the focus going nowhere, and it reports every event
+// that may have moved the caret or the selection, for the tool bar to follow. It draws no dashed
+// frame when focused: the page's own frame shows where the text ends.
 class TPageText : public QGraphicsTextItem
 {
 public:
     using QGraphicsTextItem::QGraphicsTextItem;
+    std::function<void()> CaretMayHaveMoved;
+
+    void SetPage(const QSizeF &page)
+    {
+        prepareGeometryChange();
+        page_ = QRectF(QPointF(0, 0), page);
+    }
+    QRectF boundingRect() const override { return QGraphicsTextItem::boundingRect().united(page_); }
+    QPainterPath shape() const override
+    {
+        QPainterPath path;
+        path.addRect(boundingRect());
+        return path;
+    }
+    bool contains(const QPointF &point) const override { return boundingRect().contains(point); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
     {
         QStyleOptionGraphicsItem plain(*option);
         plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         QGraphicsTextItem::paint(painter, &plain, widget);
     }
+
+protected:
+    bool sceneEvent(QEvent *event) override
+    {
+        const bool handled = QGraphicsTextItem::sceneEvent(event);
+        if (CaretMayHaveMoved) CaretMayHaveMoved();
+        return handled;
+    }
+
+private:
+    QRectF page_;
 };
 } // namespace
 
@@ -122,7 +154,9 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget *parent) : QDialog(parent)
     WPPanel->move(8, 8);
     auto *scene = new QGraphicsScene(WPPanel);
     WPPanel->setScene(scene);
-    WPRichText1 = new TPageText;
+    auto *page = new TPageText;
+    page->CaretMayHaveMoved = [this] { ShowCursorFormat(); };
+    WPRichText1 = page;
     scene->addItem(WPRichText1);
     WPRichText1->setTextInteractionFlags(Qt::TextEditorInteraction);
     WPRichText1->document()->setDocumentMargin(0);
@@ -141,13 +175,8 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget *parent) : QDialog(parent)
         format.setFontFamilies({font.family()});
         ApplyCharFormat(format);
     });
-    connect(FontSize, &QComboBox::textActivated, this, [this](const QString &text) {
-        const double points = text.toDouble();
-        if (points < 6) return; // sizes start at 6 points
-        QTextCharFormat format;
-        format.setFontPointSize(points);
-        ApplyCharFormat(format);
-    });
+    connect(FontSize, &QComboBox::textActivated, this, &TRichTextLabelEditor::ApplySize);
+    FontSize->lineEdit()->installEventFilter(this); // Enter there sets the size, it does not close the editor
     connect(FontColor, &TColorCombo::ColorChanged, this, [this](qint32 color) {
         QTextCharFormat format;
         format.setForeground(ToQColor(color));
@@ -203,7 +232,24 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget *parent) : QDialog(parent)
     });
     connect(ZoomPlusButton, &QToolButton::clicked, this, &TRichTextLabelEditor::ZoomIn);
     connect(ZoomMinusButton, &QToolButton::clicked, this, &TRichTextLabelEditor::ZoomOut);
-    connect(WPRichText1->document(), &QTextDocument::cursorPositionChanged, this, &TRichTextLabelEditor::ShowCursorFormat);
+}
+
+TRichTextLabelEditor::~TRichTextLabelEditor()
+{
+    // The page goes after the tool bar, and may still report a lost focus.
+    static_cast<TPageText *>(WPRichText1)->CaretMayHaveMoved = nullptr;
+}
+
+bool TRichTextLabelEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FontSize->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ApplySize(FontSize->currentText());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TRichTextLabelEditor::SetDocument(const QByteArray &rtf, QSize pageTwips, int zoomPercent, const QColor &background,
@@ -212,10 +258,11 @@ void TRichTextLabelEditor::SetDocument(const QByteArray &rtf, QSize pageTwips, i
     QTextDocument *document = WPRichText1->document();
     ReadRtf(rtf, *document);
     document->setDocumentMargin(0);
-    WPRichText1->setTextWidth(TRichTextEngine::TwipsToPixels(pageTwips.width()));
+    const QSizeF page(TRichTextEngine::TwipsToPixels(pageTwips.width()), TRichTextEngine::TwipsToPixels(pageTwips.height()));
+    WPRichText1->setTextWidth(page.width());
+    static_cast<TPageText *>(WPRichText1)->SetPage(page);
     WPPanel->setBackgroundBrush(background);
-    WPPanel->setSceneRect(0, 0, TRichTextEngine::TwipsToPixels(pageTwips.width()),
-                          TRichTextEngine::TwipsToPixels(pageTwips.height()));
+    WPPanel->setSceneRect(QRectF(QPointF(0, 0), page));
     zoomAtStart_ = qMax(1, zoomPercent);
     areaAtStart_ = area;
     SetZoom(zoomPercent);
@@ -259,11 +306,26 @@ void TRichTextLabelEditor::showEvent(QShowEvent *event)
 
 void TRichTextLabelEditor::ApplyCharFormat(const QTextCharFormat &format)
 {
+    // On the selection; without one, on what is typed next.
     QTextCursor cursor = WPRichText1->textCursor();
-    if (!cursor.hasSelection()) cursor.select(QTextCursor::WordUnderCursor);
     cursor.mergeCharFormat(format);
-    WPRichText1->textCursor().mergeCharFormat(format); // and what is typed next
+    WPRichText1->setTextCursor(cursor);
+    WPPanel->setFocus();
     WPRichText1->setFocus();
+    ShowCursorFormat();
+}
+
+void TRichTextLabelEditor::ApplySize(const QString &text)
+{
+    bool number = false;
+    const double points = text.toDouble(&number);
+    if (number && points >= 6 && points <= kMostRtfHalfPoints / 2.0) { // sizes start at 6 points
+        QTextCharFormat format;
+        format.setFontPointSize(points);
+        ApplyCharFormat(format);
+    } else {
+        ShowCursorFormat();
+    }
 }
 
 void TRichTextLabelEditor::ApplyAlignment(Qt::Alignment alignment)
@@ -277,12 +339,21 @@ void TRichTextLabelEditor::ApplyAlignment(Qt::Alignment alignment)
 
 void TRichTextLabelEditor::ShowCursorFormat()
 {
-    const QTextCharFormat format = WPRichText1->textCursor().charFormat();
-    const QSignalBlocker names(FontName), sizes(FontSize);
-    const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty()) FontName->setCurrentFont(QFont(families.first()));
-    if (format.fontPointSize() > 0) FontSize->setEditText(QString::number(format.fontPointSize()));
-    BoldAction->setChecked(format.fontWeight() >= QFont::Bold);
-    ItalicAction->setChecked(format.fontItalic());
-    UnderlineAction->setChecked(format.fontUnderline());
+    // The format of the first selected character, or the one the caret types in.
+    QTextCursor cursor = WPRichText1->textCursor();
+    if (cursor.hasSelection()) {
+        cursor.setPosition(cursor.selectionStart());
+        cursor.movePosition(QTextCursor::NextCharacter);
+    }
+    const QTextCharFormat format = cursor.charFormat();
+    const QFont font = format.font().resolve(WPRichText1->document()->defaultFont());
+    const QSignalBlocker names(FontName), sizes(FontSize), colours(FontColor);
+    FontName->setCurrentFont(font);
+    const QString points = QString::number(font.pointSizeF());
+    FontSize->setCurrentIndex(FontSize->findText(points));
+    FontSize->setEditText(points);
+    FontColor->SetColor(FromQColor(format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color()));
+    BoldAction->setChecked(font.bold());
+    ItalicAction->setChecked(font.italic());
+    UnderlineAction->setChecked(font.underline());
 }

@@ -18,6 +18,7 @@ class TRichTextLabelEditor : public QDialog
     Q_OBJECT
 public:
     explicit TRichTextLabelEditor(QWidget *parent = nullptr);
+    ~TRichTextLabelEditor() override;
 
     QToolBar *WPToolBar1;
     QFontComboBox *FontName;
@@ -43,9 +44,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ApplyCharFormat(const QTextCharFormat &format);
+    void ApplySize(const QString &text);
     void ApplyAlignment(Qt::Alignment alignment);
     void SetZoom(int percent);
     void ShowCursorFormat();

@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QSet>
 #include <QTextBlockFormat>
+#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <string_view>
 
 namespace {
@@ -71,11 +73,15 @@ public:
 
     void Read()
     {
+        // One edit: a cursor outside an edit block lays its paragraph out again after every
+        // insertion, which costs the square of the number of runs in a paragraph.
+        cursor_.beginEditBlock();
         const qsizetype size = rtf_.size();
         while (at_ < size && !full_) {
             const char c = rtf_.at(at_++);
             if (c == '{') {
-                groups_.push_back(groups_.back());
+                if (qsizetype(groups_.size()) <= kDeepestRtfGroup) groups_.push_back(groups_.back());
+                else ++deeperGroups_;
             } else if (c == '}') {
                 EndGroup();
             } else if (c == '\\') {
@@ -86,6 +92,7 @@ public:
         }
         FlushText();
         cursor_.setBlockFormat(BlockFormat(Group().para));
+        cursor_.endEditBlock();
     }
 
 private:
@@ -93,6 +100,10 @@ private:
 
     void EndGroup()
     {
+        if (deeperGroups_ > 0) {
+            --deeperGroups_;
+            return;
+        }
         if (groups_.size() == 1) return; // a brace too many closes nothing
         const TGroup ended = groups_.back();
         groups_.pop_back();
@@ -201,7 +212,7 @@ private:
         else if (word == "plain") chars = TCharState();
         else if (word == "pard") para = TParaState();
         else if (word == "f") chars.font = value;
-        else if (word == "fs") chars.halfPoints = value > 0 ? qMin(value, 3276) : 24;
+        else if (word == "fs") chars.halfPoints = value > 0 ? qMin(value, kMostRtfHalfPoints) : 24;
         else if (word == "b") chars.bold = on != 0;
         else if (word == "i") chars.italic = on != 0;
         else if (word == "strike") chars.strike = on != 0;
@@ -385,7 +396,8 @@ private:
     const QByteArray &rtf_;
     qsizetype at_ = 0;
     QTextCursor cursor_;
-    std::vector<TGroup> groups_; // on the heap, so any depth of nesting costs memory, not stack
+    std::vector<TGroup> groups_;   // the outermost state, then one for each open group
+    qsizetype deeperGroups_ = 0;   // groups open beyond the deepest one kept, read as part of it
     QHash<int, TFontEntry> fonts_;
     QList<QColor> colors_;
     int defaultCodePage_ = 1252;
@@ -403,10 +415,35 @@ private:
     bool full_ = false;
 };
 
+// Whether breaking lines only between words could cost the layout more than kMostWrapWork: Qt
+// measures the rest of a run with no place to break in it again for each line it breaks out of
+// it, up to the square of the run's length. Runs a line can hold cost nothing extra.
+bool BreakingBetweenWordsCostsTooMuch(const QTextDocument &document)
+{
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, document.toRawText());
+    qint64 work = 0;
+    for (qsizetype from = 0, to; (to = lines.toNextBoundary()) >= 0; from = to) {
+        const qint64 run = to - from;
+        if (run > kLongRun) work += run * run;
+        if (work > kMostWrapWork) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ReadRtf(const QByteArray &rtf, QTextDocument &document)
 {
     document.clear();
+    // What was read is where editing starts, not an edit to undo.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     TRtfReader(rtf, document).Read();
+    document.setUndoRedoEnabled(undo);
+    // A document with too long runs without a place to break breaks its lines anywhere, which
+    // costs what the text is long.
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(BreakingBetweenWordsCostsTooMuch(document) ? QTextOption::WrapAnywhere
+                                                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
 }

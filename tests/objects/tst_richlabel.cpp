@@ -4,14 +4,19 @@
 #include "objects/printsheet.h"
 #include "objects/zprichl.h"
 #include "objects/zprichle.h"
+#include "platform/colorcombo.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/programfolder.h"
 #include "richtext/richtextengine.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +25,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -137,6 +143,17 @@ private slots:
         QCOMPARE(editors, 2);
     }
 
+    void cancellingTheFirstEditRemovesTheNewObject()
+    {
+        TPanelDriver driver;
+        SetDialogDriver([](QDialog &opened) {
+            QTest::mouseClick(static_cast<TRichTextLabelEditor &>(opened).CancelButton, Qt::LeftButton);
+        });
+        QVERIFY(!driver.Draw(psRichLabel, QRect(10, 10, 190, 33)));
+        QVERIFY(driver.panel->findChildren<TZPRichBaseLabel *>().isEmpty());
+        QCOMPARE(driver.panel->PanelState(), psPointing);
+    }
+
     void aNewLabelAndItsMenu()
     {
         TZPRichBaseLabel fresh;
@@ -225,6 +242,78 @@ private slots:
         QCOMPARE(zoomed.Zoom(), 140);
     }
 
+    void theToolBarFormatsWhatIsTypedAndFollowsTheCaret()
+    {
+        TRichTextLabelEditor editor;
+        editor.SetDocument(QByteArray(), QSize(3600, 1320), 100, Qt::white, QSize(241, 89));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTextDocument &document = *editor.WPRichText1->document();
+        // The size box shows the size the caret types in.
+        QCOMPARE(editor.FontSize->currentText(), QString::number(document.defaultFont().pointSizeF()));
+
+        // Bold, 20 points and red, chosen before typing, are what the typing gets; Enter in the
+        // size box sets the size and leaves the editor open.
+        QTest::mouseClick(editor.WPToolBar1->widgetForAction(editor.BoldAction), Qt::LeftButton);
+        QLineEdit *sizeText = editor.FontSize->lineEdit();
+        QTest::mouseClick(sizeText, Qt::LeftButton);
+        sizeText->selectAll();
+        QTest::keyClicks(sizeText, QStringLiteral("20"));
+        QTest::keyClick(sizeText, Qt::Key_Return);
+        QVERIFY(editor.isVisible());
+        editor.FontColor->setCurrentIndex(editor.FontColor->findText(QStringLiteral("Red")));
+        QTest::keyClicks(editor.WPPanel, QStringLiteral("Hi"));
+        QCOMPARE(document.toPlainText(), QStringLiteral("Hi"));
+        const QTextCharFormat typed = document.begin().begin().fragment().charFormat();
+        QVERIFY(typed.fontWeight() >= QFont::Bold);
+        QCOMPARE(typed.fontPointSize(), 20.0);
+        QCOMPARE(typed.foreground().color(), QColor(Qt::red));
+
+        // The tool bar follows the caret and the selection.
+        editor.SetDocument(kFox, QSize(3600, 1320), 100, Qt::white, QSize(241, 89));
+        const auto shows = [&](const QString &points, bool bold, bool italic) {
+            return editor.FontSize->currentText() == points && editor.BoldAction->isChecked() == bold &&
+                   editor.ItalicAction->isChecked() == italic;
+        };
+        QTest::keyClick(editor.WPPanel, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(shows(QStringLiteral("14"), true, false)); // "Tessaly"
+        QTest::keyClick(editor.WPPanel, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(shows(QStringLiteral("8"), false, false)); // "Right aligned line"
+        QTextCursor twice(&document);
+        twice.setPosition(document.toPlainText().indexOf(QStringLiteral("twice")));
+        editor.WPRichText1->setTextCursor(twice);
+        QTest::keyClick(editor.WPPanel, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(shows(QStringLiteral("10"), false, true));
+
+        // Choosing the size shown from the list applies that size, not an old one.
+        QTest::keyClick(editor.WPPanel, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(editor.WPPanel, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(shows(QStringLiteral("14"), true, false));
+        editor.FontSize->showPopup();
+        QTest::keyClick(editor.FontSize->view(), Qt::Key_Return);
+        QCOMPARE(document.begin().begin().fragment().charFormat().fontPointSize(), 14.0);
+
+        // A click on the page below the text puts the caret at the end of the text.
+        editor.SetDocument("{\\rtf1 Short}", QSize(3600, 1320), 100, Qt::white, QSize(241, 89));
+        QTest::mouseClick(editor.WPPanel->viewport(), Qt::LeftButton, {}, editor.WPPanel->mapFromScene(QPointF(150, 80)));
+        QTest::keyClicks(editor.WPPanel, QStringLiteral("X"));
+        QCOMPARE(document.toPlainText(), QStringLiteral("ShortX"));
+    }
+
+    void undoRightAfterOpeningKeepsTheText()
+    {
+        TRichTextLabelEditor editor;
+        editor.SetDocument(kFox, QSize(3600, 1320), 100, Qt::white, QSize(241, 89));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        const QString text = editor.WPRichText1->document()->toPlainText();
+        QTest::keyClick(editor.WPPanel, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.WPRichText1->document()->toPlainText(), text);
+        QTest::keyClicks(editor.WPPanel, QStringLiteral("New "));
+        QTest::keyClick(editor.WPPanel, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.WPRichText1->document()->toPlainText(), text); // typing is undone
+    }
+
     void cancelLeavesTheTextAndOkStoresIt()
     {
         TZPRichBaseLabel *label = Add(QRect(0, 0, 190, 60));
@@ -264,6 +353,28 @@ private slots:
         shown.fill(Qt::white);
         label->render(&shown);
         QCOMPARE(TRichTextEngine::Master(label)->Load(label->RTFText()->Rtf()).toPlainText(), QStringLiteral("unclosed text"));
+    }
+
+    // A word of 600,000 letters took about a minute to lay out, 200,000 formatting groups minutes.
+    void hostileRichTextPaintsAndPrintsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("one long word") << "{\\rtf1 " + QByteArray(600'000, 'w') + '}';
+        QTest::newRow("nested formatting groups") << "{\\rtf1 " + QByteArray("{\\b x{\\b0 y").repeated(100'000) + '}';
+    }
+    void hostileRichTextPaintsAndPrintsAtOnce()
+    {
+        QFETCH(QByteArray, rtf);
+        QElapsedTimer clock;
+        clock.start();
+        TZPRichBaseLabel *label = Add(QRect(0, 0, 190, 33));
+        label->RTFText()->SetRtf(rtf);
+        QImage shown(label->size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        label->render(&shown);
+        QVERIFY(PrintPositions(*panel, dir.filePath(QStringLiteral("hostile.pdf")), {0}));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(label->RTFText()->Rtf(), rtf); // kept as it came
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QtTest>
+#include <sys/resource.h>
 
 namespace {
 // One run of a read document: its text and what it looks like.
@@ -40,6 +41,14 @@ QStringList Paragraphs(const QTextDocument &document)
     QStringList paragraphs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) paragraphs << block.text();
     return paragraphs;
+}
+
+// The most memory the process has held so far, in kilobytes.
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 std::unique_ptr<QTextDocument> Read(const QByteArray &rtf)
@@ -213,6 +222,48 @@ private slots:
         QFETCH(QByteArray, rtf);
         QFETCH(QString, text);
         QCOMPARE(Read(rtf)->toRawText(), text);
+    }
+
+    // Each of these took from 11 seconds to half a minute, or half a gigabyte and more, to read
+    // and lay out; now the work and memory follow the size of the input.
+    void hostileInputCostsWhatItIsLong_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrapsAnywhere");
+        QTest::newRow("5 MB of opening braces") << QByteArray(5 * 1024 * 1024, '{') << QString() << false;
+        QTest::newRow("16 million groups deep")
+            << "{\\rtf1 " + QByteArray(16'000'000, '{') + "deep" + QByteArray(16'000'000, '}') + " after}" << "deep after" << false;
+        QByteArray formats = "{\\rtf1 ";
+        for (int i = 0; i < 100'000; ++i) formats += "{\\b x{\\b0 y";
+        QTest::newRow("200,000 nested formatting groups") << formats << QString(100'000, u'x').replace(u'x', QStringLiteral("xy"))
+                                                          << true;
+        QTest::newRow("a word of 600,000 letters") << "{\\rtf1 a " + QByteArray(600'000, 'w') + " b}"
+                                                  << "a " + QString(600'000, u'w') + " b" << true;
+        const QByteArray longWords = (QByteArray(1001, 'w') + ' ').repeated(500);
+        QTest::newRow("500 words of 1,001 letters") << "{\\rtf1 " + longWords + '}' << QString::fromLatin1(longWords) << true;
+        // Runs that cost the layout little keep their lines broken between words.
+        const QByteArray address = "see https://example.com/" + QByteArray(1000, 'u') + " there";
+        QTest::newRow("a long web address") << "{\\rtf1 " + address + '}' << QString::fromLatin1(address) << false;
+        const QByteArray words = (QByteArray(99, 'w') + ' ').repeated(5000);
+        QTest::newRow("5,000 words of 99 letters") << "{\\rtf1 " + words + '}' << QString::fromLatin1(words) << false;
+    }
+    void hostileInputCostsWhatItIsLong()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QFETCH(bool, wrapsAnywhere);
+        const long peakBefore = PeakKilobytes();
+        QElapsedTimer clock;
+        clock.start();
+        const auto document = Read(rtf);
+        QCOMPARE(document->toRawText(), text);
+        QCOMPARE(document->defaultTextOption().wrapMode() == QTextOption::WrapAnywhere, wrapsAnywhere);
+        document->setTextWidth(40); // a few letters a line
+        QVERIFY(document->size().height() > 0);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        // Beyond the input and its copies, the read document needs no more than its text does.
+        QVERIFY2(PeakKilobytes() - peakBefore < rtf.size() / 1024 * 3 + 100'000, qPrintable(QString::number(PeakKilobytes() - peakBefore)));
     }
 
     void extremeInputIsReadWithoutExhaustingAnything()
