@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/pictureloader.h"
 
+#include <QHash>
 #include <QList>
 #include <QPainter>
 #include <QPaintEngine>
@@ -50,6 +51,35 @@ QColor ColorRef(quint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+// Where a bitmap record keeps its DIB: the parameter word it starts at, or 0 for other records.
+qsizetype DibWord(quint16 function)
+{
+    return function == fnStretchDIBits ? 11 : function == fnDibStretchBlt ? 10 : 0;
+}
+
+// The bitmap of a stretched-bitmap record; null when it is not one the player knows.
+QImage DecodeDib(const TRecord &r, qsizetype dibWord)
+{
+    const qsizetype offset = 2 * dibWord;
+    if (offset >= 2 * r.words) return {};
+    const QByteArray dib(reinterpret_cast<const char *>(r.params) + offset, 2 * r.words - offset);
+    if (dib.size() < 40) return {};
+    // A BMP file is the DIB behind a 14-byte file header that says where the pixels begin.
+    const quint32 headerSize = qFromLittleEndian<quint32>(dib.constData());
+    const int bits = qFromLittleEndian<quint16>(dib.constData() + 14);
+    quint32 colours = qFromLittleEndian<quint32>(dib.constData() + 32);
+    if (colours == 0 && bits <= 8) colours = 1u << bits;
+    if (headerSize > quint32(dib.size()) || colours > 256) return {};
+    const quint32 pixelsAt = 14 + headerSize + 4 * colours;
+    QByteArray file("BM");
+    for (const quint32 v : {quint32(14 + dib.size()), 0u, pixelsAt}) {
+        char le[4];
+        qToLittleEndian(v, le);
+        file.append(le, 4);
+    }
+    return DecodePicture(file + dib, "bmp");
+}
+
 struct TFontObject
 {
     QFont font;
@@ -60,7 +90,10 @@ using TObject = std::variant<std::monostate, QPen, QBrush, TFontObject>;
 class TPlayer
 {
 public:
-    TPlayer(QPainter &painter, const QByteArray &bytes) : painter_(painter), bytes_(bytes) {}
+    TPlayer(QPainter &painter, const QByteArray &bytes, const QHash<qsizetype, QImage> &bitmaps)
+        : painter_(painter), bytes_(bytes), bitmaps_(bitmaps)
+    {
+    }
 
     void Play(qsizetype at, int objectSlots)
     {
@@ -72,7 +105,8 @@ public:
             const quint32 size = qFromLittleEndian<quint32>(p);
             const TRecord record{qFromLittleEndian<quint16>(p + 4), p + 6, qsizetype(size) - 3};
             if (record.function == fnEof) break;
-            Do(record);
+            if (const qsizetype dibWord = DibWord(record.function)) StretchBitmap(record, dibWord, bitmaps_.value(at));
+            else Do(record);
             at += 2 * qsizetype(size);
         }
         // What the drawing saved and never restored must not reach whatever is drawn next.
@@ -128,26 +162,8 @@ private:
         }
         painter_.restore();
     }
-    void StretchBitmap(const TRecord &r, qsizetype dibWord)
+    void StretchBitmap(const TRecord &r, qsizetype dibWord, const QImage &image)
     {
-        const qsizetype offset = 2 * dibWord;
-        if (offset >= 2 * r.words) return;
-        const QByteArray dib(reinterpret_cast<const char *>(r.params) + offset, 2 * r.words - offset);
-        if (dib.size() < 40) return;
-        // A BMP file is the DIB behind a 14-byte file header that says where the pixels begin.
-        const quint32 headerSize = qFromLittleEndian<quint32>(dib.constData());
-        const int bits = qFromLittleEndian<quint16>(dib.constData() + 14);
-        quint32 colours = qFromLittleEndian<quint32>(dib.constData() + 32);
-        if (colours == 0 && bits <= 8) colours = 1u << bits;
-        if (headerSize > quint32(dib.size()) || colours > 256) return; // not a bitmap the player knows
-        const quint32 pixelsAt = 14 + headerSize + 4 * colours;
-        QByteArray file("BM");
-        for (const quint32 v : {quint32(14 + dib.size()), 0u, pixelsAt}) {
-            char le[4];
-            qToLittleEndian(v, le);
-            file.append(le, 4);
-        }
-        const QImage image = DecodePicture(file + dib, "bmp");
         if (image.isNull()) return;
         // Destination: x, y, width, height, the last parameters before the source's.
         const QRectF target(r.Word(dibWord - 1), r.Word(dibWord - 2), r.Word(dibWord - 3), r.Word(dibWord - 4));
@@ -273,8 +289,6 @@ private:
             DrawText(Point(r.Word(1), r.Word(0)), FromCodePage(reinterpret_cast<const char *>(r.params) + textAt, length));
             break;
         }
-        case fnStretchDIBits: StretchBitmap(r, 11); break;
-        case fnDibStretchBlt: StretchBitmap(r, 10); break;
         default: break; // records with no effect on the picture, or not known: skipped
         }
     }
@@ -316,6 +330,7 @@ private:
 
     QPainter &painter_;
     const QByteArray &bytes_;
+    const QHash<qsizetype, QImage> &bitmaps_;
     QList<TObject> objects_;
     QPointF current_;
     TFontObject font_{QFont(QStringLiteral("Arial")), 0};
@@ -356,6 +371,7 @@ std::optional<TWindowsMetafile> TWindowsMetafile::Parse(const QByteArray &bytes)
     // frames a plain metafile.
     QPoint origin;
     QSize extent;
+    qint64 pixels = 0; // decoded so far
     qsizetype record = wmf.firstRecord_;
     for (int n = 0;; ++n) {
         if (n > kMostRecords || bytes.size() - record < 6) return std::nullopt;
@@ -365,6 +381,14 @@ std::optional<TWindowsMetafile> TWindowsMetafile::Parse(const QByteArray &bytes)
         if (function == fnEof) break;
         if (function == fnSetWindowOrg && size >= 5) origin = QPoint(Word(bytes, record + 8), Word(bytes, record + 6));
         if (function == fnSetWindowExt && size >= 5) extent = QSize(Word(bytes, record + 8), Word(bytes, record + 6));
+        if (const qsizetype dibWord = DibWord(function); dibWord && pixels < kMostPicturePixels) {
+            // Decoded once for every playback, so a sheet holds each bitmap once; together they
+            // count against the picture limit, and those beyond it are left out.
+            const auto *p = reinterpret_cast<const uchar *>(bytes.constData()) + record;
+            const QImage image = DecodeDib(TRecord{function, p + 6, qsizetype(size) - 3}, dibWord);
+            pixels += qint64(image.width()) * image.height();
+            if (!image.isNull() && pixels <= kMostPicturePixels) wmf.bitmaps_.insert(record, image);
+        }
         record += 2 * qsizetype(size);
     }
     if (wmf.frame_.isEmpty()) {
@@ -390,6 +414,6 @@ void TWindowsMetafile::Play(QPainter &painter, const QRectF &target) const
     painter.scale(target.width() / frame_.width(), target.height() / frame_.height());
     painter.translate(-frame_.topLeft());
     const int objects = quint16(Word(bytes_, firstRecord_ - 18 + 10)); // the header's object count
-    TPlayer(painter, bytes_).Play(firstRecord_, objects);
+    TPlayer(painter, bytes_, bitmaps_).Play(firstRecord_, objects);
     painter.restore();
 }

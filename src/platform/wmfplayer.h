@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
+#include <QImage>
 #include <QRect>
 #include <optional>
 
@@ -24,6 +26,7 @@ public:
 
 private:
     QByteArray bytes_;
+    QHash<qsizetype, QImage> bitmaps_; // each bitmap record's picture, by where the record starts
     qsizetype firstRecord_ = 0;
     QRect frame_;       // the logical rectangle the drawing covers
     QSize naturalSize_;

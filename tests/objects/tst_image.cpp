@@ -377,7 +377,9 @@ private slots:
     }
 
     // A small placeable metafile: a red rectangle over the left half and the word "Hi".
-    static QByteArray Metafile()
+    // A metafile of 1000 x 500 units: a red rectangle and a text, or, with a bitmap, that bitmap
+    // stretched over the whole drawing.
+    static QByteArray Metafile(const QImage &bitmap = {})
     {
         auto word = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
         auto record = [&](int function, const QList<int> &params, const QByteArray &extra = {}) {
@@ -399,6 +401,23 @@ private slots:
         records += record(0x02FB, {-200, 0, 0, 0, 400, 0, 0, 0, 0}, face); // a 200-unit font
         records += record(0x012D, {2});
         records += record(0x0521, {2}, QByteArray("Hi") + word(100) + word(600)); // at x 600, y 100
+        if (!bitmap.isNull()) {
+            // StretchDIBits: the raster operation, the colour use, the source and destination
+            // boxes (last parameter first), then a 24-bit DIB bottom row first.
+            const QImage rgb = bitmap.convertToFormat(QImage::Format_RGB888);
+            QByteArray dib = word(40) + word(0) + word(rgb.width()) + word(0) + word(rgb.height()) + word(0) + word(1) +
+                             word(24) + QByteArray(24, '\0');
+            const int stride = (rgb.width() * 3 + 3) & ~3;
+            for (int y = rgb.height() - 1; y >= 0; --y) {
+                QByteArray row;
+                for (int x = 0; x < rgb.width(); ++x) {
+                    const QRgb c = rgb.pixel(x, y);
+                    row += char(qBlue(c)) + QByteArray(1, char(qGreen(c))) + char(qRed(c));
+                }
+                dib += row.leftJustified(stride, '\0');
+            }
+            records += record(0x0F43, {0x0020, 0x00CC, 0, rgb.height(), rgb.width(), 0, 0, 500, 1000, 0, 0}, dib);
+        }
         records += record(0x0000, {});
         const QByteArray placeable = word(0xCDD7) + word(0x9AC6) + word(0) + word(0) + word(0) + word(1000) + word(500) +
                                      word(1000) + word(0) + word(0) + word(0);
@@ -445,6 +464,26 @@ private slots:
         QByteArray broken = Metafile();
         broken.chop(6); // no end record
         QVERIFY(!TGraphic::FromWmf(broken));
+    }
+
+    void aMetafilesBitmapIsDecodedOnceAndHeldOnceBySheet()
+    {
+        QImage quarters(40, 40, QImage::Format_RGB32);
+        quarters.fill(Qt::blue);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) quarters.setPixel(x, y, qRgb(255, 255, 0));
+        const std::optional<TGraphic> graphic = TGraphic::FromWmf(Metafile(quarters));
+        QVERIFY(graphic);
+        QImage shown(96, 48, QImage::Format_RGB32);
+        {
+            QPainter painter(&shown);
+            graphic->Draw(painter, QRectF(0, 0, 96, 48));
+        }
+        QVERIFY(Near(shown.pixel(10, 10), Qt::yellow));
+        QVERIFY(Near(shown.pixel(80, 40), Qt::blue));
+        Add()->Picture()->SetGraphic(*graphic);
+        // Thirty labels, one picture in the file: every playback draws the same decoded bitmap.
+        QCOMPARE(PdfImages(PrintFirstPositions(30)), QStringList({QStringLiteral("40 40")}));
     }
 
     void aDamagedPictureInAFileLeavesThePictureEmptyAndTheRestRead()
