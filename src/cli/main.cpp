@@ -270,6 +270,12 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     OverrideProgramFolder(scratch.path());
     RegisterLabelObjectClasses();
+    // A name the file system's encoding cannot carry into a string would open or write another
+    // file than the one meant.
+    for (int i = 1; i < argc; ++i)
+        if (QFile::encodeName(QFile::decodeName(argv[i])) != QByteArray(argv[i]))
+            return Fail(QStringLiteral("Cannot use the name %1: it is not text in the file system's encoding (UTF-8)")
+                            .arg(QFile::decodeName(argv[i])));
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) return Usage();
     const QString command = args[0];

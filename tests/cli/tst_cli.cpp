@@ -237,6 +237,19 @@ private slots:
         QCOMPARE(run.err.count('\n'), 1);
     }
 
+    void aNameThatIsNotUtf8IsRefusedNotRewritten()
+    {
+        const QString design = SampleDesign();
+        QProcess cli;
+        cli.setWorkingDirectory(dir.path());
+        cli.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" resave \"$1\" $'a\\xffb.qx'"),
+                                           QStringLiteral(TESSALY_CLI), design});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 1);
+        QVERIFY2(cli.readAllStandardError().startsWith("Cannot use the name a"), "no message");
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("a*")}), QStringList());
+    }
+
     void aWriteThatFailsLeavesNothingAndSaysWhy()
     {
         const QString design = SampleDesign();
