@@ -230,7 +230,7 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
     const TSheetJob job = MakeSheetJob(layout, {nudge[0], nudge[1], nudge[2], nudge[3]}, std::get<QList<bool>>(selected),
                                       request.sheets, false);
     if (!request.printer.isEmpty() && !InstalledPrinters().names.contains(request.printer))
-        return Fail(QStringLiteral("No printer named %1").arg(request.printer));
+        return Fail(MissingPrinterMessage(request.printer));
     TReportPrinter report(request.pdf.isEmpty() ? request.printer : PdfOutputName(), request.pdf);
     PrepareOutput(report, layout);
     design.panel->ResetAllCounters();

@@ -2,7 +2,12 @@
 
 #include "platform/messages.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QPrinterInfo>
+#include <QTcpSocket>
+#include <memory>
 
 namespace {
 
@@ -12,11 +17,37 @@ std::function<TPrinterList()> &Provider()
     return provider;
 }
 
+constexpr int kSpoolerConnectMs = 2000, kSpoolerAnswerMs = 3000;
+
+// Where the spooler listens, as its client library finds it: CUPS_SERVER, else the local socket,
+// else the local port.
+std::unique_ptr<QIODevice> ConnectToSpooler()
+{
+    QString server = qEnvironmentVariable("CUPS_SERVER");
+    if (server.isEmpty() && QFileInfo::exists(QStringLiteral("/run/cups/cups.sock"))) server = QStringLiteral("/run/cups/cups.sock");
+    if (server.startsWith(u'/')) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(server);
+        if (!socket->waitForConnected(kSpoolerConnectMs)) return nullptr;
+        return socket;
+    }
+    QString host = server.isEmpty() ? QStringLiteral("localhost") : server.section(u':', 0, 0);
+    const quint16 port = server.contains(u':') ? server.section(u':', 1).toUShort() : 631;
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(host, port ? port : 631);
+    if (!socket->waitForConnected(kSpoolerConnectMs)) return nullptr;
+    return socket;
+}
+
 TPrinterList SystemPrinters()
 {
     TPrinterList list;
-    list.names = QPrinterInfo::availablePrinterNames();
-    list.defaultName = QPrinterInfo::defaultPrinterName();
+    // A spooler that is stopped, or hung (it takes the connection and never answers), would keep
+    // the window or a scripted print waiting for minutes inside the queue look-up.
+    if (SpoolerState() == TSpoolerState::Answering) {
+        list.names = QPrinterInfo::availablePrinterNames();
+        list.defaultName = QPrinterInfo::defaultPrinterName();
+    }
     list.names << PdfOutputName();
     // Without a default queue the PDF output serves as the default destination.
     if (list.defaultName.isEmpty()) list.defaultName = PdfOutputName();
@@ -89,6 +120,29 @@ void SetPrinterListProvider(std::function<TPrinterList()> provider)
 TPrinterList InstalledPrinters()
 {
     return Provider() ? Provider()() : SystemPrinters();
+}
+
+TSpoolerState SpoolerState()
+{
+    const std::unique_ptr<QIODevice> spooler = ConnectToSpooler();
+    if (!spooler) return TSpoolerState::NotRunning;
+    // Any answer to a plain request will do: the spooler is alive.
+    spooler->write("GET / HTTP/1.0\r\nHost: localhost\r\n\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    while (spooler->bytesAvailable() == 0 && clock.elapsed() < kSpoolerAnswerMs)
+        spooler->waitForReadyRead(int(kSpoolerAnswerMs - clock.elapsed()));
+    return spooler->bytesAvailable() > 0 ? TSpoolerState::Answering : TSpoolerState::NotAnswering;
+}
+
+QString MissingPrinterMessage(const QString &name)
+{
+    switch (SpoolerState()) {
+    case TSpoolerState::NotRunning: return QStringLiteral("The print service is not running");
+    case TSpoolerState::NotAnswering: return QStringLiteral("The print service does not answer");
+    case TSpoolerState::Answering: break;
+    }
+    return QStringLiteral("No printer named %1").arg(name);
 }
 
 bool CheckPrinters(bool report)

@@ -16,7 +16,15 @@ struct TPrinterList
 // The name under which the built-in PDF output is listed.
 QString PdfOutputName();
 
+// The system's queues are asked for only when the print spooler answers; otherwise the list holds
+// the PDF output alone.
 TPrinterList InstalledPrinters();
+
+// Whether the print spooler answers, found out within a few seconds however it fails.
+enum class TSpoolerState { Answering, NotRunning, NotAnswering };
+TSpoolerState SpoolerState();
+// Why a named queue cannot be found: the spooler's state, or that there is no such queue.
+QString MissingPrinterMessage(const QString &name);
 
 // Tests hand the program a printer list of their own (an empty one for a machine without
 // printers); an empty function restores the real list.

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,9 +26,11 @@ class TestCli : public QObject
         QByteArray out, err;
     };
     // maxFileKilobytes: when set, no file the program writes may grow past it (as on a full disk).
-    TRun Run(const QStringList &args, int maxFileKilobytes = 0)
+    TRun Run(const QStringList &args, int maxFileKilobytes = 0,
+             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         QProcess cli;
+        cli.setProcessEnvironment(environment);
         if (maxFileKilobytes > 0) {
             // The shell ignores the signal that would end the program, so its writes just fail.
             cli.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"),
@@ -248,6 +251,27 @@ private slots:
         QCOMPARE(cli.exitCode(), 1);
         QVERIFY2(cli.readAllStandardError().startsWith("Cannot use the name a"), "no message");
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("a*")}), QStringList());
+    }
+
+    void aStoppedOrHungSpoolerIsNamedAndAPdfNeedsNone()
+    {
+        // A spooler that takes the connection and never answers, and one that is not there.
+        QLocalServer hung;
+        QVERIFY(hung.listen(Path(QStringLiteral("hung.sock"))));
+        const QString design = SampleDesign();
+        const QList<QPair<QString, QByteArray>> cases = {{Path(QStringLiteral("hung.sock")), "The print service does not answer\n"},
+                                                        {Path(QStringLiteral("stopped.sock")), "The print service is not running\n"}};
+        for (const auto &[server, message] : cases) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("CUPS_SERVER"), server);
+            const TRun queue = Run({QStringLiteral("print"), design, QStringLiteral("--printer"), QStringLiteral("Office")}, 0, environment);
+            QCOMPARE(queue.status, 1);
+            QCOMPARE(queue.err, message);
+            const QString pdf = Path(QStringLiteral("spooler.pdf"));
+            const TRun file = Run({QStringLiteral("print"), design, QStringLiteral("--pdf"), pdf}, 0, environment);
+            QCOMPARE(file.status, 0);
+            QVERIFY(QFileInfo(pdf).size() > 0);
+        }
     }
 
     void aWriteThatFailsLeavesNothingAndSaysWhy()
