@@ -1,0 +1,121 @@
+#include "app/qxmainscreen.h"
+#include "app/weblink.h"
+#include "objects/objectkinds.h"
+#include "objects/zf3d.h"
+#include "objects/zgetctr.h"
+#include "objects/zlshapes.h"
+#include "objects/zpcirct.h"
+#include "objects/zpcirctprop.h"
+#include "objects/zplabel.h"
+#include "objects/zsshape.h"
+#include "objects/zssprop.h"
+#include "objects/zsstext.h"
+#include "objects/zstprop.h"
+#include "platform/canvasobjects.h"
+#include "platform/colorcombo.h"
+#include "platform/commondialogs.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
+#include "platform/programfolder.h"
+#include "platform/singleinstance.h"
+
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+// What a user expects of the window and its dialogs, tried through the real widgets.
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QStringList messages;
+
+    // Starts the program with the arguments while this process holds the single-instance guard,
+    // as a running copy would.
+    struct TRun
+    {
+        int exitCode = -1;
+        QString output;
+    };
+    TRun RunProgram(const QStringList &arguments)
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TESSALY_EXE), arguments);
+        if (!program.waitForStarted()) return {};
+        // Waited for with the event loop running, so that this process's guard can answer it.
+        QElapsedTimer waited;
+        waited.start();
+        while (program.state() != QProcess::NotRunning && waited.elapsed() < 15000) QTest::qWait(20);
+        return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput())};
+    }
+
+    // A folder holding an xdg-open that ends with the status given, first on the search path.
+    void FakeOpener(const QString &folder, int status)
+    {
+        QDir().mkpath(folder);
+        QFile script(folder + QStringLiteral("/xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(status).toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TMPDIR", dir.path().toLocal8Bit()); // the guard's socket, for this process and the program
+        OverrideProgramFolder(dir.path());
+        RegisterLabelObjectClasses();
+    }
+    void init()
+    {
+        messages.clear();
+        SetMessageResponder({[this](const QString &t) { messages << t; }, {}, [this](const QString &t) { messages << t; }});
+    }
+    void cleanup()
+    {
+        SetMessageResponder({});
+        SetDialogDriver({});
+        SetColorChooser({});
+    }
+
+    void aRightClickOnAnObjectShowsItsMenuOnly()
+    {
+        TQXMainScreen window;
+        window.FormActivate();
+        auto *shape = new TZLabelShapes;
+        shape->Loaded();
+        window.LabelPanel->AddObject(shape, QRect(20, 20, 60, 40));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList menus;
+        bool looked = false;
+        QTimer::singleShot(300, this, [&] {
+            while (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                QStringList items;
+                for (QAction *item : menu->actions()) items << item->text();
+                menus << items.join(u'|');
+                menu->close();
+            }
+            looked = true;
+        });
+        // Through the window system, which also sends the context-menu event a right-click makes.
+        const QPoint at = shape->mapTo(&window, shape->rect().center());
+        QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
+        QTRY_VERIFY(looked);
+        QCOMPARE(menus.size(), 1);
+        QVERIFY2(!menus[0].contains(QStringLiteral("What's this?")), qPrintable(menus[0]));
+        QVERIFY2(menus[0].contains(QStringLiteral("Delete")), qPrintable(menus[0]));
+    }
+
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
