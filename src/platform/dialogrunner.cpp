@@ -24,6 +24,8 @@ int ExecDialog(QDialog &dialog)
     CentreDialog(&dialog);
     if (Driver()) {
         dialog.setResult(QDialog::Rejected);
+        // Modal as under exec, so that a test meets the windows it blocks as a user would.
+        if (dialog.windowModality() == Qt::NonModal) dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
         Driver()(dialog);
         dialog.hide();

@@ -164,6 +164,46 @@ private slots:
         QCOMPARE(Shown(), QStringLiteral("qrc:/help/finetuning.html"));
     }
 
+    void helpFromAModalDialogCanBeUsedBesideIt()
+    {
+        THelpWindow *help = THelpWindow::Instance();
+        help->hide();
+        bool modal = false, visible = false, reached = false;
+        SetDialogDriver([&](QDialog &dialog) {
+            modal = dialog.isModal();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClick(&dialog, Qt::Key_F1);
+            visible = help->isVisible() && QTest::qWaitForWindowExposed(help);
+            // A click through the window system, which drops clicks on windows a modal dialog blocks.
+            const QPoint at = help->ContentsButton->mapTo(help, help->ContentsButton->rect().center());
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, at);
+            reached = Shown() == QStringLiteral("qrc:/help/contents.html");
+            dialog.accept();
+        });
+        TGetLabelText text;
+        ExecDialog(text);
+        QVERIFY(modal);
+        QVERIFY(visible);
+        QVERIFY(reached);
+        QVERIFY(help->isVisible()); // it outlives the dialog, as a window of its own
+        QVERIFY(!help->parentWidget());
+
+        // From the about box, the help comes up in front of it.
+        bool inFront = false;
+        SetDialogDriver([&](QDialog &dialog) {
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("Helpbutton")), Qt::LeftButton);
+            inFront = QTest::qWaitForWindowActive(help->windowHandle(), 1000) && help->windowHandle()->transientParent() == dialog.windowHandle();
+            dialog.accept();
+        });
+        TAboutBox about;
+        ExecDialog(about);
+        QVERIFY(inFront);
+        help->hide();
+    }
+
     void theWindowGoesBackForwardAndSearches()
     {
         THelpWindow *window = THelpWindow::Instance();
