@@ -121,7 +121,7 @@ private slots:
     void everyContextHasATopicAndEveryLinkLeadsToOne()
     {
         for (const int context : {hcFrequentlyAskedQuestions, hcTechnicalSupport, hcPrintPreparation, hcTemplates,
-                                  hcUserLayout, hcMainWindow, hcFineTuning, hcMultiLineText, hcClipArt, hcTextEntry, hcSymbol,
+                                  hcUserLayout, hcMainWindow, hcPreview, hcFineTuning, hcMultiLineText, hcClipArt, hcTextEntry, hcSymbol,
                                   hcCounter, hc3DEffects, hcShapeProperties, hcTextures, hcRichText, hcDisplayText, hcCircleText}) {
             const QString page = THelpWindow::TopicPage(context);
             QVERIFY2(page != THelpWindow::TopicPage(hcContents), qPrintable(QString::number(context)));
@@ -145,23 +145,42 @@ private slots:
         QVERIFY(count >= 20);
     }
 
+    void aDialogsHelpButtonAndF1OpenItsTopic_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("hasButton");
+        QTest::newRow("text") << "text" << "text.html" << true;
+        QTest::newRow("fine-tuning") << "finetune" << "finetuning.html" << true;
+        QTest::newRow("preview") << "preview" << "preview.html" << true;
+        QTest::newRow("configuration") << "config" << "support.html" << false;
+    }
     void aDialogsHelpButtonAndF1OpenItsTopic()
     {
-        TGetLabelText dialog;
-        dialog.show();
-        auto *help = dialog.findChild<QPushButton *>(QStringLiteral("Helpbutton"));
-        QVERIFY(help);
-        QVERIFY(help->isEnabled());
-        QTest::mouseClick(help, Qt::LeftButton);
-        QCOMPARE(Shown(), QStringLiteral("qrc:/help/text.html"));
-        QVERIFY(THelpWindow::Instance()->isVisible());
-
-        TPrintFineTune fineTune({0, 0, 0, 0});
-        fineTune.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fineTune));
-        fineTune.activateWindow();
-        QTest::keyClick(&fineTune, Qt::Key_F1);
-        QCOMPARE(Shown(), QStringLiteral("qrc:/help/finetuning.html"));
+        QFETCH(QString, kind);
+        QFETCH(QString, page);
+        QFETCH(bool, hasButton);
+        std::unique_ptr<QDialog> dialog;
+        if (kind == u"text") dialog = std::make_unique<TGetLabelText>();
+        else if (kind == u"finetune") dialog = std::make_unique<TPrintFineTune>(QList<int>{0, 0, 0, 0});
+        else if (kind == u"preview") dialog = std::make_unique<TPreviewForm>(QList<QPicture>{QPicture()}, QSizeF(8.5, 11), 96);
+        else dialog = std::make_unique<TConfigurationInfo>(QStringList{QStringLiteral("Program: Tessaly")});
+        const QString expected = QStringLiteral("qrc:/help/") + page;
+        auto *help = dialog->findChild<QPushButton *>(QStringLiteral("Helpbutton"));
+        QCOMPARE(help != nullptr, hasButton);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        if (help) {
+            THelpWindow::Instance()->ShowTopic(hcContents);
+            QVERIFY(help->isEnabled());
+            QTest::mouseClick(help, Qt::LeftButton);
+            QCOMPARE(Shown(), expected);
+            QVERIFY(THelpWindow::Instance()->isVisible());
+        }
+        THelpWindow::Instance()->ShowTopic(hcContents);
+        dialog->activateWindow();
+        QTest::keyClick(dialog.get(), Qt::Key_F1);
+        QCOMPARE(Shown(), expected);
     }
 
     void helpFromAModalDialogCanBeUsedBesideIt()
