@@ -115,6 +115,36 @@ private slots:
         QVERIFY2(menus[0].contains(QStringLiteral("Delete")), qPrintable(menus[0]));
     }
 
+    void dialogsOpenAtTheSizeOfTheirContent()
+    {
+        TZPLabel label;
+        TRuzerUvevo shape;
+        TZRivadErur display;
+        TZPRoruveVeze circle;
+        std::vector<std::unique_ptr<QDialog>> dialogs;
+        dialogs.push_back(std::make_unique<TGetCounter>());
+        dialogs.push_back(std::make_unique<TZFont3DEffects>(&label));
+        dialogs.push_back(std::make_unique<TRuzerUvevoProperties>(shape));
+        dialogs.push_back(std::make_unique<TRivadErurProperties>(display));
+        dialogs.push_back(std::make_unique<TRoruveVezeProperties>(circle));
+        for (const auto &dialog : dialogs) {
+            QSize opened;
+            SetDialogDriver([&](QDialog &shown) {
+                opened = shown.size();
+                shown.reject();
+            });
+            ExecDialog(*dialog);
+            const QSize content = dialog->sizeHint();
+            const char *name = dialog->metaObject()->className();
+            QVERIFY2(opened.isValid() && opened != QSize(640, 480), name);
+            // As large as the content needs, and no larger than the window system's own fitting.
+            QVERIFY2(opened.width() >= dialog->minimumSizeHint().width() && opened.height() >= dialog->minimumSizeHint().height(), name);
+            QVERIFY2(opened.width() <= qMax(content.width(), 200) && opened.height() <= qMax(content.height(), 100),
+                     qPrintable(QStringLiteral("%1: %2 x %3 for content of %4 x %5").arg(QString::fromLatin1(name))
+                                    .arg(opened.width()).arg(opened.height()).arg(content.width()).arg(content.height())));
+        }
+    }
+
 };
 
 QTEST_MAIN(TestWindow)
