@@ -145,6 +145,47 @@ private slots:
         }
     }
 
+    void colourDropDownsOfferTheColourDialog()
+    {
+        TColorCombo combo;
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        QCOMPARE(combo.count(), 17); // the sixteen named colours and "Custom…"
+        QCOMPARE(combo.itemText(16), QStringLiteral("Custom\u2026"));
+        combo.SetColor(clNavy);
+        QSignalSpy changed(&combo, &TColorCombo::ColorChanged);
+
+        std::optional<QColor> answer = QColor(0x12, 0x34, 0x56);
+        QColor offered;
+        SetColorChooser([&](const QColor &initial) {
+            offered = initial;
+            return answer;
+        });
+        combo.setFocus();
+        QTest::keyClick(&combo, Qt::Key_End); // the last item: "Custom…"
+        QCOMPARE(offered, ToQColor(clNavy));
+        QCOMPARE(combo.Color(), FromQColor(*answer));
+        QCOMPARE(combo.currentText(), QStringLiteral("Custom"));
+        QCOMPARE(combo.count(), 18);
+        QCOMPARE(combo.itemText(17), QStringLiteral("Custom\u2026"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.last().first().toInt(), FromQColor(*answer));
+
+        // Cancelled, the colour stays and nothing changes.
+        answer.reset();
+        QTest::keyClick(&combo, Qt::Key_End);
+        QCOMPARE(combo.Color(), FromQColor(QColor(0x12, 0x34, 0x56)));
+        QCOMPARE(combo.currentIndex(), 16);
+        QCOMPARE(changed.count(), 1);
+
+        // A named colour picked in the dialog selects its name.
+        answer = ToQColor(clRed);
+        QTest::keyClick(&combo, Qt::Key_End);
+        QCOMPARE(combo.Color(), qint32(clRed));
+        QCOMPARE(combo.currentText(), QStringLiteral("Red"));
+        QCOMPARE(combo.count(), 18);
+    }
+
 };
 
 QTEST_MAIN(TestWindow)
