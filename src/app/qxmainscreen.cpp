@@ -464,6 +464,7 @@ void TQXMainScreen::LoadPreferences()
     font.setUnderline(Preferences.Underline);
     LabelPanel->setFont(font);
     mnushowHints->setChecked(Preferences.ShowHints);
+    if (!Preferences.PrinterName.isEmpty()) SetSelectedPrinter(Preferences.PrinterName);
 }
 
 void TQXMainScreen::SavePreferences()
