@@ -91,6 +91,7 @@ public:
     void ZoomSpinnerDownClick();
     void mnuDefaultFontClick();
     void mnushowHintsClick();
+    void SelectAllClick();
     void ConfigurationInformation1Click();
     void About1Click();
     void LabelPanelDroppedObjectEvent();
