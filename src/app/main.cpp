@@ -5,6 +5,7 @@
 #include "platform/programfolder.h"
 #include "platform/singleinstance.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 
 int main(int argc, char *argv[])
@@ -15,9 +16,18 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(kProgramTitle);
     QApplication::setApplicationVersion(kProgramVersion);
 
+    // --help and --version answer here and end, before a running copy could take them for a file.
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Design labels and print them on sheets of label stock."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("FILE.qx"), QStringLiteral("The label file to open."),
+                                  QStringLiteral("[FILE.qx]"));
+    options.process(app);
+
     // "tessaly FILE.qx" opens that file; a second start hands it to the running copy, brings
     // that copy to the front and ends.
-    const QStringList arguments = QApplication::arguments().mid(1);
+    const QStringList arguments = options.positionalArguments();
     const QString fileToOpen = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
     TJustOne guard(TJustOne::DefaultName());
     if (!guard.Acquire(fileToOpen)) return 0;

@@ -186,6 +186,32 @@ private slots:
         QCOMPARE(combo.count(), 18);
     }
 
+    void helpAndVersionAnswerWithoutTheRunningCopy()
+    {
+        TJustOne running(QStringLiteral("tessaly-") + QString::number(getuid()));
+        QVERIFY(running.Acquire());
+        QSignalSpy handed(&running, &TJustOne::OpenRequested);
+        QSignalSpy raised(&running, &TJustOne::ActivationRequested);
+
+        const TRun help = RunProgram({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.output.contains(QStringLiteral("Usage:")) && help.output.contains(QStringLiteral("FILE.qx")),
+                 qPrintable(help.output));
+        const TRun version = RunProgram({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.output.trimmed(), QStringLiteral("Tessaly 3.2e"));
+        const TRun wrong = RunProgram({QStringLiteral("--no-such-option")});
+        QVERIFY(wrong.exitCode != 0);
+        QTest::qWait(200);
+        QCOMPARE(handed.count(), 0); // the options reached nobody
+        QCOMPARE(raised.count(), 0);
+
+        // A file still goes to the running copy.
+        const TRun file = RunProgram({dir.filePath(QStringLiteral("a.qx"))});
+        QCOMPARE(file.exitCode, 0);
+        QTRY_COMPARE(handed.count(), 1);
+        QCOMPARE(handed.first().first().toString(), dir.filePath(QStringLiteral("a.qx")));
+    }
 };
 
 QTEST_MAIN(TestWindow)
