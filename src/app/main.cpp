@@ -1,5 +1,6 @@
 #include "app/qxmainscreen.h"
 #include "app/version.h"
+#include "app/weblink.h"
 #include "platform/application.h"
 #include "platform/preferences.h"
 #include "platform/programfolder.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     if (!guard.Acquire(fileToOpen)) return 0;
 
     MigrateOldPreferences(WritableFolder());
+    InstallBrowserOpener();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TQXMainScreen mainScreen;

@@ -186,6 +186,32 @@ private slots:
         QCOMPARE(combo.count(), 18);
     }
 
+    void aWebPageNoBrowserCouldOpenIsReported()
+    {
+        const QByteArray path = qgetenv("PATH");
+        const QString failing = dir.filePath(QStringLiteral("failing")), working = dir.filePath(QStringLiteral("working"));
+        FakeOpener(failing, 3);
+        FakeOpener(working, 0);
+        TBrowserOpener opener;
+        const QUrl page(QStringLiteral("https://tessaly.example.org/"));
+        const QString said = QStringLiteral("No web browser could be started to show https://tessaly.example.org/.");
+
+        qputenv("PATH", (working + u':').toLocal8Bit() + path);
+        opener.Open(page);
+        QTest::qWait(500);
+        QVERIFY(messages.isEmpty());
+
+        qputenv("PATH", (failing + u':').toLocal8Bit() + path);
+        opener.Open(page);
+        QTRY_COMPARE(messages, QStringList{said});
+
+        messages.clear();
+        qputenv("PATH", dir.filePath(QStringLiteral("nowhere")).toLocal8Bit()); // no opener at all
+        opener.Open(page);
+        QTRY_COMPARE(messages, QStringList{said});
+        qputenv("PATH", path);
+    }
+
     void helpAndVersionAnswerWithoutTheRunningCopy()
     {
         TJustOne running(QStringLiteral("tessaly-") + QString::number(getuid()));
