@@ -11,6 +11,7 @@
 #include "platform/dialogrunner.h"
 #include "platform/helptopic.h"
 #include "platform/messages.h"
+#include "platform/printers.h"
 #include "platform/programfolder.h"
 #include "layouts/edittpl.h"
 #include "layouts/labellayout.h"
@@ -138,11 +139,24 @@ private slots:
             QVERIFY2(title.match(html).hasMatch(), qPrintable(page));
             for (auto it = link.globalMatch(html); it.hasNext();) {
                 const QString target = it.next().captured(1);
-                if (target.startsWith(QStringLiteral("http"))) continue;
+                if (target.startsWith(QStringLiteral("http")) || target.startsWith(QStringLiteral("mailto:"))) continue;
                 QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(page + QStringLiteral(" -> ") + target));
             }
         }
         QVERIFY(count >= 20);
+    }
+
+    void theTopicsNameWhatTheProgramHas()
+    {
+        // The printer list's own name for the PDF output, and a way to reach us from the support topic.
+        const QString printName = QStringLiteral("<b>") + PdfOutputName() + QStringLiteral("</b>");
+        QVERIFY(PageText(QStringLiteral(":/help/print.html")).contains(printName));
+        QVERIFY(PageText(QStringLiteral(":/help/support.html")).contains(printName));
+        const QString support = PageText(QStringLiteral(":/help/support.html"));
+        QVERIFY(support.contains(QStringLiteral("href=\"mailto:")));
+        QVERIFY(support.contains(QStringLiteral("href=\"") + kWebSiteAddress));
+        for (const QString &page : {QStringLiteral("print.html"), QStringLiteral("support.html"), QStringLiteral("faq.html")})
+            QVERIFY2(!PageText(QStringLiteral(":/help/") + page).contains(QStringLiteral("Print to PDF File")), qPrintable(page));
     }
 
     void aDialogsHelpButtonAndF1OpenItsTopic_data()
