@@ -34,8 +34,9 @@ TColorCombo::TColorCombo(QWidget *parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!itemData(index, kPickerRole).toBool()) return;
         const std::optional<QColor> picked = ChooseColor(ToQColor(itemData(chosenIndex_).toInt()));
-        if (picked) SetColor(FromQColor(*picked));
-        else {
+        if (picked) {
+            SetColor(FromQColor(*picked));
+        } else {
             const QSignalBlocker quiet(this); // cancelled: the colour stays, and nothing changed
             setCurrentIndex(chosenIndex_);
         }
