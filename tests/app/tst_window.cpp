@@ -198,7 +198,8 @@ private slots:
 
         qputenv("PATH", (working + u':').toLocal8Bit() + path);
         opener.Open(page);
-        QTest::qWait(500);
+        QVERIFY(!opener.findChildren<QProcess *>().isEmpty());
+        QTRY_VERIFY(opener.findChildren<QProcess *>().isEmpty()); // it ran and ended
         QVERIFY(messages.isEmpty());
 
         qputenv("PATH", (failing + u':').toLocal8Bit() + path);
