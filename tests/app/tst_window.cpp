@@ -41,11 +41,13 @@ class TestWindow : public QObject
         int exitCode = -1;
         QString output;
     };
-    TRun RunProgram(const QStringList &arguments)
+    TRun RunProgram(const QStringList &arguments, bool display = true)
     {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(TESSALY_EXE), arguments);
         if (!program.waitForStarted()) return {};
@@ -220,21 +222,24 @@ private slots:
         QSignalSpy handed(&running, &TJustOne::OpenRequested);
         QSignalSpy raised(&running, &TJustOne::ActivationRequested);
 
-        const TRun help = RunProgram({QStringLiteral("--help")});
+        // On a terminal without a display too.
+        const TRun help = RunProgram({QStringLiteral("--help")}, false);
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(help.output.contains(QStringLiteral("Usage:")) && help.output.contains(QStringLiteral("FILE.qx")),
                  qPrintable(help.output));
-        const TRun version = RunProgram({QStringLiteral("--version")});
+        const TRun version = RunProgram({QStringLiteral("--version")}, false);
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.output.trimmed(), QStringLiteral("Tessaly 3.2e"));
         const TRun wrong = RunProgram({QStringLiteral("--no-such-option")});
         QVERIFY(wrong.exitCode != 0);
+        const TRun shortOption = RunProgram({QStringLiteral("-v")}, false);
+        QCOMPARE(shortOption.output.trimmed(), QStringLiteral("Tessaly 3.2e"));
         QTest::qWait(200);
         QCOMPARE(handed.count(), 0); // the options reached nobody
         QCOMPARE(raised.count(), 0);
 
-        // A file still goes to the running copy.
-        const TRun file = RunProgram({dir.filePath(QStringLiteral("a.qx"))});
+        // A file still goes to the running copy, past the window system's own options.
+        const TRun file = RunProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"), dir.filePath(QStringLiteral("a.qx"))});
         QCOMPARE(file.exitCode, 0);
         QTRY_COMPARE(handed.count(), 1);
         QCOMPARE(handed.first().first().toString(), dir.filePath(QStringLiteral("a.qx")));
