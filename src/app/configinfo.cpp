@@ -1,6 +1,7 @@
 #include "app/configinfo.h"
 
 #include "help/odshelp.h"
+#include "platform/helptopic.h"
 #include "platform/messages.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TConfigurationInfo::TConfigurationInfo(const QStringList &report, QWidget *parent) : QDialog(parent)
@@ -47,6 +49,9 @@ TConfigurationInfo::TConfigurationInfo(const QStringList &report, QWidget *paren
         ShowInfo(QStringLiteral("Information copied to clipboard"), QStringLiteral("Configuration Information"));
     });
     connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
+    // F1 leads to the support topic the report is meant for.
+    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [] { ShowHelpTopic(hcTechnicalSupport); });
 }
 
 void TConfigurationInfo::showEvent(QShowEvent *event)

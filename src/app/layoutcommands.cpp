@@ -84,6 +84,8 @@ void TQXMainScreen::NewDesign(bool fromTemplate)
 {
     // A new design would drop the current one: ask first, as Open does.
     if (!CheckSaveNeeded()) return;
+    // A template chosen for a blank page loses nothing when dropped: no question on leaving.
+    const bool blank = !ChangesMade && LabelPanel->Objects().isEmpty();
     const bool artWasDown = ShowArt->isChecked();
     if (!(fromTemplate ? GetLayoutFromTemplate(true) : GetUserDefinedLayout())) return;
     CurrentFileName.clear();
@@ -94,7 +96,7 @@ void TQXMainScreen::NewDesign(bool fromTemplate)
         DoDrawArt();
     }
     SetTemplateCaption();
-    SetChangesMade(true);
+    SetChangesMade(!(fromTemplate && blank));
     SetButtons();
 }
 

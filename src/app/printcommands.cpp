@@ -6,6 +6,7 @@
 #include "layouts/templatefile.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
+#include "platform/printers.h"
 #include "platform/programfolder.h"
 #include "printing/prelpr.h"
 #include "printing/printersetup.h"
@@ -54,7 +55,11 @@ void TQXMainScreen::mnuPrintClick()
         LabelLayout readBack;
         TZLabelObjectFiler().LoadFromFile(&dialog, *dialog.LabelPanel, readBack, handOver);
         dialog.LabelsPerPageCaption->setText(QStringLiteral("(%1 labels per page)").arg(CurrentRecord().LabelsPerPage()));
+        dialog.DesignFile = CurrentFileName;
+        dialog.PdfFile = Preferences.PdfFile;
+        const QString printer = SelectedPrinter();
         ExecDialog(dialog);
+        RememberPrinter(printer, dialog.PdfFile);
     } catch (const TStreamError &) {
         ShowInfo(QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)"));
     }
@@ -67,6 +72,18 @@ void TQXMainScreen::mnuPrintSetupClick()
         ShowInfo(QStringLiteral("No printers and/or no default printer found.\rPrint related action cannot continue."));
         return;
     }
+    const QString printer = SelectedPrinter();
     ShowPrinterSetup(this);
     QCoreApplication::processEvents();
+    RememberPrinter(printer, Preferences.PdfFile);
+}
+
+void TQXMainScreen::RememberPrinter(const QString &before, const QString &pdfFile)
+{
+    // Only a choice the user made is kept; the default printer needs no entry.
+    const QString printer = SelectedPrinter();
+    if (printer == before && pdfFile == Preferences.PdfFile) return;
+    if (printer != before) Preferences.PrinterName = printer;
+    Preferences.PdfFile = pdfFile;
+    SavePreferences();
 }

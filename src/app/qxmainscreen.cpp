@@ -310,6 +310,29 @@ void TQXMainScreen::BuildMenus()
 
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     editMenu->setObjectName(QStringLiteral("Edit1"));
+    // The panel's own commands on its selection; the keys reach the panel as before whenever an
+    // item is off.
+    auto selectionItem = [&](const QString &caption, const char *name, QKeySequence::StandardKey key,
+                             TZBasePanel::TObjectCommand command) {
+        QAction *item = named(editMenu->addAction(caption), name);
+        item->setShortcuts(key);
+        connect(item, &QAction::triggered, this, [this, command] { LabelPanel->SelectionCommand(command); });
+        return item;
+    };
+    QAction *cut = selectionItem(QStringLiteral("Cu&t"), "mnuCut", QKeySequence::Cut, TZBasePanel::CutCommand);
+    QAction *copy = selectionItem(QStringLiteral("&Copy"), "mnuCopy", QKeySequence::Copy, TZBasePanel::CopyCommand);
+    QAction *paste = selectionItem(QStringLiteral("&Paste"), "mnuPaste", QKeySequence::Paste, TZBasePanel::PasteCommand);
+    QAction *remove = selectionItem(QStringLiteral("De&lete"), "mnuDelete", QKeySequence::Delete, TZBasePanel::DeleteCommand);
+    editMenu->addSeparator();
+    QAction *selectAll = named(editMenu->addAction(QStringLiteral("Select &All")), "mnuSelectAll");
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    connect(selectAll, &QAction::triggered, this, &TQXMainScreen::SelectAllClick);
+    editMenu->addSeparator();
+    connect(editMenu, &QMenu::aboutToShow, this, [=, this] {
+        const bool selection = LabelPanel->Handle()->SelectedCount() > 0;
+        for (QAction *item : {cut, copy, remove}) item->setEnabled(selection);
+        paste->setEnabled(QFileInfo::exists(LabelPanel->ClipboardFile()));
+    });
     mnuDefaultFont = named(editMenu->addAction(QStringLiteral("&Default Font - ")), "mnuDefaultFont");
     connect(mnuDefaultFont, &QAction::triggered, this, &TQXMainScreen::mnuDefaultFontClick);
     mnuChangeLabelLayout = editMenu->addMenu(QStringLiteral("Change Label Layout"));
@@ -464,6 +487,7 @@ void TQXMainScreen::LoadPreferences()
     font.setUnderline(Preferences.Underline);
     LabelPanel->setFont(font);
     mnushowHints->setChecked(Preferences.ShowHints);
+    if (!Preferences.PrinterName.isEmpty()) SetSelectedPrinter(Preferences.PrinterName);
 }
 
 void TQXMainScreen::SavePreferences()
@@ -548,6 +572,14 @@ void TQXMainScreen::ConfigurationInformation1Click()
     TConfigurationInfo dialog(ConfigurationReport(kProgramTitle, kProgramVersion, CurrentEnvironment(), Preferences,
                                                   PreferencesPath(), QDate::currentDate()));
     ExecDialog(dialog);
+}
+
+void TQXMainScreen::SelectAllClick()
+{
+    TZHandle *handle = LabelPanel->Handle();
+    handle->ClearSelection();
+    for (TZGraphicControl *object : LabelPanel->Objects()) handle->SelectObject(object);
+    handle->update();
 }
 
 void TQXMainScreen::mnushowHintsClick()

@@ -91,6 +91,7 @@ public:
     void ZoomSpinnerDownClick();
     void mnuDefaultFontClick();
     void mnushowHintsClick();
+    void SelectAllClick();
     void ConfigurationInformation1Click();
     void About1Click();
     void LabelPanelDroppedObjectEvent();
@@ -115,6 +116,8 @@ private:
     void NewDesign(bool fromTemplate);
     void ChangeLayout(bool fromTemplate);
     void ApplyLayout(const TLayoutFields &layout);
+    // Keeps in QX.INI the printer chosen since `before` was the selected one, and the PDF file.
+    void RememberPrinter(const QString &before, const QString &pdfFile);
     // The label's objects and layout, as saving and printing hand them over.
     LabelLayout CurrentRecord() const { return Layout.ToRecord(); }
 

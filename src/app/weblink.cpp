@@ -3,17 +3,50 @@
 #include "help/odshelp.h"
 #include "platform/messages.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+void SayNoBrowser(const QString &address)
+{
+    ShowInfo(QStringLiteral("No web browser could be started to show %1.").arg(address));
+}
+} // namespace
+
 void OpenInBrowser(const QString &address)
 {
-    if (!QDesktopServices::openUrl(QUrl(address)))
-        ShowInfo(QStringLiteral("No web browser could be started to show %1.").arg(address));
+    if (!QDesktopServices::openUrl(QUrl(address))) SayNoBrowser(address);
+}
+
+void TBrowserOpener::Open(const QUrl &url)
+{
+    // xdg-open ends with a non-zero status when no program could show the page; the answer
+    // comes later, so the window goes on meanwhile.
+    const QString address = url.toString();
+    auto *opener = new QProcess(this);
+    connect(opener, &QProcess::finished, this, [opener, address](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0) SayNoBrowser(address);
+        opener->deleteLater();
+    });
+    connect(opener, &QProcess::errorOccurred, this, [opener, address](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        SayNoBrowser(address);
+        opener->deleteLater();
+    });
+    opener->start(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+}
+
+void InstallBrowserOpener()
+{
+    static TBrowserOpener *opener = new TBrowserOpener(qApp);
+    for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")})
+        QDesktopServices::setUrlHandler(scheme, opener, "Open");
 }
 
 TWebLink::TWebLink(const QString &caption, const QString &address, QWidget *parent) : QDialog(parent)

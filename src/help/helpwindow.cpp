@@ -3,6 +3,7 @@
 #include "help/odshelp.h"
 #include "platform/helptopic.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFile>
@@ -31,7 +32,8 @@ const TTopic kTopics[] = {
     {hcFrequentlyAskedQuestions, "faq.html"}, {hcTechnicalSupport, "support.html"},
     {hcPrintPreparation, "print.html"},       {hcTemplates, "templates.html"},
     {hcUserLayout, "userlayout.html"},        {hcMainWindow, "mainwindow.html"},
-    {hcFineTuning, "finetuning.html"},        {hcMultiLineText, "multiline.html"},
+    {hcPreview, "preview.html"},              {hcFineTuning, "finetuning.html"},
+    {hcMultiLineText, "multiline.html"},
     {hcClipArt, "clipart.html"},              {hcTextEntry, "text.html"},
     {hcSymbol, "symbol.html"},                {hcCounter, "counter.html"},
     {hc3DEffects, "effects3d.html"},          {hcShapeProperties, "shapes.html"},
@@ -133,9 +135,31 @@ QString THelpWindow::TopicPage(int context)
 void THelpWindow::ShowTopic(int context)
 {
     Browser->setSource(QUrl(TopicPage(context)));
+    KeepAbove(QApplication::activeModalWidget());
     show();
     raise();
     activateWindow();
+}
+
+void THelpWindow::KeepAbove(QWidget *modal)
+{
+    // A modal dialog blocks every window but its own. While one is open, the help becomes a
+    // window of that dialog, so that it stays usable (and in front of it) beside the dialog.
+    if (modal == this || modal == parentWidget()) return;
+    if (QWidget *previous = parentWidget()) previous->removeEventFilter(this);
+    const bool shown = isVisible();
+    const QRect where = geometry();
+    setParent(modal, windowFlags() | Qt::Window);
+    setGeometry(where);
+    if (modal) modal->installEventFilter(this);
+    if (shown) show();
+}
+
+bool THelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The dialog has closed: the help goes back to the window blocking now, if any, or none.
+    if (watched == parentWidget() && event->type() == QEvent::Hide) KeepAbove(QApplication::activeModalWidget());
+    return QWidget::eventFilter(watched, event);
 }
 
 QStringList THelpWindow::Search(const QString &query) const

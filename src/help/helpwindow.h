@@ -29,6 +29,13 @@ public:
     QToolButton *ForwardButton;
     QLineEdit *SearchText;
     QListWidget *SearchResults;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Makes the help a window of the modal dialog (none: a window of its own).
+    void KeepAbove(QWidget *modal);
 };
 
 // Makes every "Help" button, F1 and the help menu open the help window.

@@ -271,6 +271,10 @@ bool TODSHelp::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ContextMenu) {
         auto *target = qobject_cast<QWidget *>(watched);
         if (!target || target->window() != form_ || HasOwnMenu(target)) return false;
+        // A right-click an object has answered with its own menu travels on up to the parents
+        // (the scroll box): the control under the pointer decides.
+        QWidget *under = target->childAt(static_cast<QContextMenuEvent *>(event)->pos());
+        if (under && HasOwnMenu(under)) return false;
         QMenu menu;
         menu.addAction(QStringLiteral("What's this?"), this, [this, target] { ShowHelpFor(target); });
         menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos());

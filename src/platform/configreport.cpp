@@ -148,7 +148,7 @@ QStringList ConfigurationReport(const QString &program, const QString &version, 
                                                   .arg(preferences.FontName)
                                                   .arg(preferences.FontSize)
                                                   .arg(flag(preferences.Bold), flag(preferences.Italic), flag(preferences.Underline)));
-    lines << Entry(QStringLiteral("Nudges:"), QStringLiteral("Top:%1,Left:%2,Vert:%3,Horz:%4   {1/1000ths}")
+    lines << Entry(QStringLiteral("Nudges:"), QStringLiteral("Top:%1,Left:%2,Vert:%3,Horz:%4   {1/32 inch}")
                                                   .arg(preferences.TopMarginNudge)
                                                   .arg(preferences.LeftMarginNudge)
                                                   .arg(preferences.VerticalSpacing)

@@ -19,11 +19,15 @@ void SetDialogDriver(std::function<void(QDialog &dialog)> driver)
 
 int ExecDialog(QDialog &dialog)
 {
-    // Centring needs the dialog's real size, which its layout gives only once asked.
-    dialog.resize(dialog.size().expandedTo(dialog.sizeHint()));
+    // Centring needs the dialog's real size, which its layout gives only once asked. A dialog
+    // that chose no size of its own takes that of its content (not the default 640 x 480).
+    if (dialog.testAttribute(Qt::WA_Resized)) dialog.resize(dialog.size().expandedTo(dialog.sizeHint()));
+    else dialog.adjustSize();
     CentreDialog(&dialog);
     if (Driver()) {
         dialog.setResult(QDialog::Rejected);
+        // Modal as under exec, so that a test meets the windows it blocks as a user would.
+        if (dialog.windowModality() == Qt::NonModal) dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
         Driver()(dialog);
         dialog.hide();

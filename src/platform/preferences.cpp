@@ -14,6 +14,7 @@ struct TEntry
     const char *section;
     const char *key;
     TMember member;
+    bool onlyWhenSet = false; // an empty text stays out of the file, which keeps its old form
 };
 
 // The keys in the order they are written.
@@ -29,6 +30,8 @@ const TEntry kEntries[] = {
     {"Default Font", "Italic", &TPreferences::Italic},
     {"Default Font", "Underline", &TPreferences::Underline},
     {"Misc", "Show Hints", &TPreferences::ShowHints},
+    {"Printer", "Name", &TPreferences::PrinterName, true},
+    {"Printer", "PdfFile", &TPreferences::PdfFile, true},
 };
 
 // Finds a file in the folder whatever the letter case of its name; empty when there is none.
@@ -64,7 +67,7 @@ void TPreferences::Save(TProfileFile &ini) const
             using T = std::remove_cvref_t<decltype(this->*member)>;
             if constexpr (std::is_same_v<T, qint32>) ini.WriteInteger(section, key, this->*member);
             else if constexpr (std::is_same_v<T, bool>) ini.WriteBool(section, key, this->*member);
-            else ini.WriteString(section, key, this->*member);
+            else if (!e.onlyWhenSet || !(this->*member).isEmpty()) ini.WriteString(section, key, this->*member);
         }, e.member);
     }
 }

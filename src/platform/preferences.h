@@ -20,6 +20,9 @@ struct TPreferences
     bool Italic = false;
     bool Underline = false;
     bool ShowHints = true;
+    // The printer chosen last and the PDF file printed to last; written only once there is one.
+    QString PrinterName;
+    QString PdfFile;
 
     // Missing or unreadable keys keep the defaults above.
     void Load(const TProfileFile &ini);

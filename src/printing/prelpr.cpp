@@ -8,6 +8,7 @@
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
+#include "platform/programfolder.h"
 #include "platform/screen.h"
 #include "printing/labelsheetjob.h"
 #include "printing/printersetup.h"
@@ -16,6 +17,8 @@
 #include "printing/reportprinter.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -181,6 +184,16 @@ void TLabelPrintPrep::showEvent(QShowEvent *event)
     sNumberOfPagesToPrint->setValue(1);
 }
 
+QString TLabelPrintPrep::ProposedPdfFile() const
+{
+    if (!DesignFile.isEmpty()) {
+        const QFileInfo design(DesignFile);
+        return design.dir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    if (!PdfFile.isEmpty()) return PdfFile;
+    return QDir(LabelFilesFolder()).filePath(QStringLiteral("labels.pdf"));
+}
+
 bool TLabelPrintPrep::AnyChecked() const
 {
     return Selected.contains(true);
@@ -198,12 +211,14 @@ bool TLabelPrintPrep::DoPrint(bool preview)
         TFileRequest request;
         request.save = true;
         request.title = QStringLiteral("Print to PDF File");
-        request.proposedName = QStringLiteral("labels.pdf");
+        const QFileInfo proposed(ProposedPdfFile());
+        request.folder = proposed.absolutePath();
+        request.proposedName = proposed.fileName();
         request.filter = QStringLiteral("PDF File (*.pdf)");
         request.defaultSuffix = QStringLiteral("pdf");
         const std::optional<QString> chosen = ChooseFile(request);
         if (!chosen) return false;
-        pdfPath = *chosen;
+        pdfPath = PdfFile = *chosen;
     }
     const LabelLayout record = layout_.ToRecord();
     const TSheetJob job = MakeSheetJob(record, fineTuning_, Selected, sNumberOfPagesToPrint->value(), preview);

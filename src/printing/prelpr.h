@@ -46,6 +46,14 @@ public:
     QSpinBox *sNumberOfPagesToPrint;
     QLabel *LabelsPerPageCaption;
     QList<bool> Selected; // a flag a position, sized to the layout
+    // The design's label file (empty when untitled) and the PDF file printed to last; a print to
+    // the PDF output offers a PDF named after the design beside it, and keeps the file chosen.
+    QString DesignFile;
+    QString PdfFile;
+
+    // The PDF file offered: the design's name and folder, else the last one, else "labels.pdf"
+    // in the label files' folder.
+    QString ProposedPdfFile() const;
 
     bool AnyChecked() const;
     // Prints (or previews) the chosen positions; false when nothing was printed.

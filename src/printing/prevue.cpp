@@ -4,6 +4,7 @@
 
 #include "platform/messages.h"
 
+#include "platform/helptopic.h"
 #include "platform/numeric.h"
 #include "platform/placement.h"
 #include "printing/filepreview.h"
@@ -52,6 +53,11 @@ TPreviewForm::TPreviewForm(QList<QPicture> pages, QSizeF pageInches, double page
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setDefault(true);
     bar->addWidget(CloseButton);
+    Helpbutton = new QPushButton(QStringLiteral("Help"), this);
+    Helpbutton->setObjectName(QStringLiteral("Helpbutton"));
+    Helpbutton->setAutoDefault(false);
+    ConnectHelp(Helpbutton, this, hcPreview);
+    bar->addWidget(Helpbutton);
     AttachWhatsThis(this, QStringLiteral("TPreviewForm"), bar);
     column->addLayout(bar);
 

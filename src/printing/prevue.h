@@ -18,6 +18,7 @@ public:
 
     TFilePreview *FilePreview1;
     QPushButton *CloseButton;
+    QPushButton *Helpbutton;
     QToolButton *sbZoomIn, *sbZoomOut, *sbZoomPageWidth, *sbZoomPage, *zbZoom100;
     QToolButton *sbFirstPage, *sbPrevPage, *sbNextPage, *sbLastPAge;
 

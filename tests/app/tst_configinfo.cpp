@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(report.mid(5, 2), QStringList({"", "[Environment]"}));
         QCOMPARE(report.mid(report.size() - 5),
                  QStringList({"", "[/home/me/QX.INI]", "", "DeFFont      \tArial,12,1,0,0",
-                              "Nudges:      \tTop:3,Left:0,Vert:0,Horz:-2   {1/1000ths}"}));
+                              "Nudges:      \tTop:3,Left:0,Vert:0,Horz:-2   {1/32 inch}"}));
     }
 
     void thisMachinesFactsAreRead()

@@ -9,6 +9,7 @@
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +148,30 @@ private slots:
         QVERIFY(window->LabelPanel->Objects().isEmpty());
         QVERIFY(window->ChangesMade);
         QVERIFY(window->CurrentFileName.isEmpty());
+    }
+
+    void aTemplateForABlankDesignLeavesItUnchanged()
+    {
+        auto pick5766 = [](QDialog &dialog) {
+            auto &catalogue = static_cast<TSelectTemplate &>(dialog);
+            catalogue.rProductType->button(6)->click(); // All
+            catalogue.TypeAhead->setText(QStringLiteral("5766"));
+            QTest::mouseClick(catalogue.OKButton, Qt::LeftButton);
+        };
+        SetDialogDriver(pick5766);
+        QVERIFY(!window->ChangesMade);
+        window->findChild<QAction *>(QStringLiteral("mnuNewFromTemplate"))->trigger();
+        QCOMPARE(window->Layout.TemplateName, QStringLiteral("Avery 5766 File Folder"));
+        QVERIFY(!window->ChangesMade);
+        QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("SaveButton"))->isVisible());
+        QVERIFY(messages.isEmpty()); // nothing to save, so nothing asked
+
+        // A design that held objects is marked changed as before.
+        AddShape(QRect(10, 10, 40, 30));
+        window->SetChangesMade(false);
+        window->findChild<QAction *>(QStringLiteral("mnuNewFromTemplate"))->trigger();
+        QVERIFY(window->LabelPanel->Objects().isEmpty());
+        QVERIFY(window->ChangesMade);
     }
 };
 

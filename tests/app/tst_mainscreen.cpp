@@ -76,7 +76,8 @@ private slots:
         QCOMPARE(Captions("File1"), QStringList({"&New", "&Open", "&Delete", "-", "Save", "Save &As...", "-",
                                                  "&Print or Preview", "Printer Fine &Tuning", "Printer &Setup", "-", "E&xit"}));
         QCOMPARE(Captions("New1"), QStringList({"From Template", "User Defined Layout"}));
-        QCOMPARE(Captions("Edit1"), QStringList({"Default Font: Arial, 10 pt ", "Change Label Layout    (Avery 5160 Address)"}));
+        QCOMPARE(Captions("Edit1"), QStringList({"Cu&t", "&Copy", "&Paste", "De&lete", "-", "Select &All", "-",
+                                                 "Default Font: Arial, 10 pt ", "Change Label Layout    (Avery 5160 Address)"}));
         QCOMPARE(Captions("Help1"), QStringList({"&Contents", "&About", "Frequently Asked Questions", "-", "Show Hints",
                                                  "Configuration Information", "Technical Support", "-",
                                                  "Visit Our Internet Website", "Visit the Bonus Artwork Web Page"}));
@@ -126,6 +127,45 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(window->LabelPanel->Objects().size(), 2);
         QCOMPARE(window->LabelPanel->Objects().last()->pos(), QPoint(25, 25));
+    }
+
+    void theEditMenuWorksOnTheSelection()
+    {
+        for (const auto &[name, key] : {std::pair{"mnuCut", QKeySequence::Cut}, {"mnuCopy", QKeySequence::Copy},
+                                        {"mnuPaste", QKeySequence::Paste}, {"mnuDelete", QKeySequence::Delete},
+                                        {"mnuSelectAll", QKeySequence::SelectAll}})
+            QCOMPARE(Find<QAction>(name)->shortcut(), QKeySequence(key));
+        QCOMPARE(Find<QAction>("mnuSelectAll")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        for (const QRect &r : {QRect(10, 10, 30, 30), QRect(60, 10, 30, 30)}) {
+            auto *shape = new TZLabelShapes;
+            shape->Loaded();
+            window->LabelPanel->AddObject(shape, r);
+        }
+        window->SetChangesMade(false);
+        QMenu *edit = Find<QMenu>("Edit1");
+        emit edit->aboutToShow();
+        QVERIFY(!Find<QAction>("mnuCopy")->isEnabled()); // nothing selected
+        QVERIFY(!Find<QAction>("mnuDelete")->isEnabled());
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(window->LabelPanel->Handle()->SelectedCount(), 2);
+        emit edit->aboutToShow();
+        QVERIFY(Find<QAction>("mnuCopy")->isEnabled());
+        Find<QAction>("mnuCopy")->trigger();
+        QVERIFY(QFile::exists(window->LabelPanel->ClipboardFile()));
+        Find<QAction>("mnuDelete")->trigger();
+        QVERIFY(window->LabelPanel->Objects().isEmpty());
+        QVERIFY(window->ChangesMade);
+        emit edit->aboutToShow();
+        QVERIFY(Find<QAction>("mnuPaste")->isEnabled());
+        Find<QAction>("mnuPaste")->trigger();
+        QCOMPARE(window->LabelPanel->Objects().size(), 2);
+        Find<QAction>("mnuSelectAll")->trigger();
+        emit edit->aboutToShow();
+        Find<QAction>("mnuCut")->trigger();
+        QVERIFY(window->LabelPanel->Objects().isEmpty());
     }
 
     void applyingTheSameSizeTwiceChangesNothing()

@@ -11,6 +11,7 @@
 #include "platform/dialogrunner.h"
 #include "platform/helptopic.h"
 #include "platform/messages.h"
+#include "platform/printers.h"
 #include "platform/programfolder.h"
 #include "layouts/edittpl.h"
 #include "layouts/labellayout.h"
@@ -121,7 +122,7 @@ private slots:
     void everyContextHasATopicAndEveryLinkLeadsToOne()
     {
         for (const int context : {hcFrequentlyAskedQuestions, hcTechnicalSupport, hcPrintPreparation, hcTemplates,
-                                  hcUserLayout, hcMainWindow, hcFineTuning, hcMultiLineText, hcClipArt, hcTextEntry, hcSymbol,
+                                  hcUserLayout, hcMainWindow, hcPreview, hcFineTuning, hcMultiLineText, hcClipArt, hcTextEntry, hcSymbol,
                                   hcCounter, hc3DEffects, hcShapeProperties, hcTextures, hcRichText, hcDisplayText, hcCircleText}) {
             const QString page = THelpWindow::TopicPage(context);
             QVERIFY2(page != THelpWindow::TopicPage(hcContents), qPrintable(QString::number(context)));
@@ -138,30 +139,102 @@ private slots:
             QVERIFY2(title.match(html).hasMatch(), qPrintable(page));
             for (auto it = link.globalMatch(html); it.hasNext();) {
                 const QString target = it.next().captured(1);
-                if (target.startsWith(QStringLiteral("http"))) continue;
+                if (target.startsWith(QStringLiteral("http")) || target.startsWith(QStringLiteral("mailto:"))) continue;
                 QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(page + QStringLiteral(" -> ") + target));
             }
         }
         QVERIFY(count >= 20);
     }
 
+    void theTopicsNameWhatTheProgramHas()
+    {
+        // The printer list's own name for the PDF output, and a way to reach us from the support topic.
+        const QString printName = QStringLiteral("<b>") + PdfOutputName() + QStringLiteral("</b>");
+        QVERIFY(PageText(QStringLiteral(":/help/print.html")).contains(printName));
+        QVERIFY(PageText(QStringLiteral(":/help/support.html")).contains(printName));
+        const QString support = PageText(QStringLiteral(":/help/support.html"));
+        QVERIFY(support.contains(QStringLiteral("href=\"mailto:")));
+        QVERIFY(support.contains(QStringLiteral("href=\"") + kWebSiteAddress));
+        for (const QString &page : {QStringLiteral("print.html"), QStringLiteral("support.html"), QStringLiteral("faq.html")})
+            QVERIFY2(!PageText(QStringLiteral(":/help/") + page).contains(QStringLiteral("Print to PDF File")), qPrintable(page));
+    }
+
+    void aDialogsHelpButtonAndF1OpenItsTopic_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("hasButton");
+        QTest::newRow("text") << "text" << "text.html" << true;
+        QTest::newRow("fine-tuning") << "finetune" << "finetuning.html" << true;
+        QTest::newRow("preview") << "preview" << "preview.html" << true;
+        QTest::newRow("configuration") << "config" << "support.html" << false;
+    }
     void aDialogsHelpButtonAndF1OpenItsTopic()
     {
-        TGetLabelText dialog;
-        dialog.show();
-        auto *help = dialog.findChild<QPushButton *>(QStringLiteral("Helpbutton"));
-        QVERIFY(help);
-        QVERIFY(help->isEnabled());
-        QTest::mouseClick(help, Qt::LeftButton);
-        QCOMPARE(Shown(), QStringLiteral("qrc:/help/text.html"));
-        QVERIFY(THelpWindow::Instance()->isVisible());
+        QFETCH(QString, kind);
+        QFETCH(QString, page);
+        QFETCH(bool, hasButton);
+        std::unique_ptr<QDialog> dialog;
+        if (kind == u"text") dialog = std::make_unique<TGetLabelText>();
+        else if (kind == u"finetune") dialog = std::make_unique<TPrintFineTune>(QList<int>{0, 0, 0, 0});
+        else if (kind == u"preview") dialog = std::make_unique<TPreviewForm>(QList<QPicture>{QPicture()}, QSizeF(8.5, 11), 96);
+        else dialog = std::make_unique<TConfigurationInfo>(QStringList{QStringLiteral("Program: Tessaly")});
+        const QString expected = QStringLiteral("qrc:/help/") + page;
+        auto *help = dialog->findChild<QPushButton *>(QStringLiteral("Helpbutton"));
+        QCOMPARE(help != nullptr, hasButton);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        if (help) {
+            THelpWindow::Instance()->ShowTopic(hcContents);
+            QVERIFY(help->isEnabled());
+            QTest::mouseClick(help, Qt::LeftButton);
+            QCOMPARE(Shown(), expected);
+            QVERIFY(THelpWindow::Instance()->isVisible());
+        }
+        THelpWindow::Instance()->ShowTopic(hcContents);
+        dialog->activateWindow();
+        QTest::keyClick(dialog.get(), Qt::Key_F1);
+        QCOMPARE(Shown(), expected);
+    }
 
-        TPrintFineTune fineTune({0, 0, 0, 0});
-        fineTune.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fineTune));
-        fineTune.activateWindow();
-        QTest::keyClick(&fineTune, Qt::Key_F1);
-        QCOMPARE(Shown(), QStringLiteral("qrc:/help/finetuning.html"));
+    void helpFromAModalDialogCanBeUsedBesideIt()
+    {
+        THelpWindow *help = THelpWindow::Instance();
+        help->hide();
+        bool modal = false, visible = false, reached = false;
+        SetDialogDriver([&](QDialog &dialog) {
+            modal = dialog.isModal();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClick(&dialog, Qt::Key_F1);
+            visible = help->isVisible() && QTest::qWaitForWindowExposed(help);
+            // A click through the window system, which drops clicks on windows a modal dialog blocks.
+            const QPoint at = help->ContentsButton->mapTo(help, help->ContentsButton->rect().center());
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, at);
+            reached = Shown() == QStringLiteral("qrc:/help/contents.html");
+            dialog.accept();
+        });
+        TGetLabelText text;
+        ExecDialog(text);
+        QVERIFY(modal);
+        QVERIFY(visible);
+        QVERIFY(reached);
+        QVERIFY(help->isVisible()); // it outlives the dialog, as a window of its own
+        QVERIFY(!help->parentWidget());
+
+        // From the about box, the help comes up in front of it.
+        bool inFront = false;
+        SetDialogDriver([&](QDialog &dialog) {
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("Helpbutton")), Qt::LeftButton);
+            inFront = QTest::qWaitForWindowActive(help->windowHandle(), 1000) && help->windowHandle()->transientParent() == dialog.windowHandle();
+            dialog.accept();
+        });
+        TAboutBox about;
+        ExecDialog(about);
+        QVERIFY(inFront);
+        help->hide();
     }
 
     void theWindowGoesBackForwardAndSearches()

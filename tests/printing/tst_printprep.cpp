@@ -4,6 +4,7 @@
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
+#include "platform/profilefile.h"
 #include "platform/programfolder.h"
 #include "printing/prelpr.h"
 #include "printing/filepreview.h"
@@ -60,6 +61,7 @@ private slots:
     }
     void cleanup()
     {
+        SetPrinterListProvider({});
         SetDialogDriver({});
         SetFileChooser({});
         SetMessageResponder({});
@@ -119,6 +121,59 @@ private slots:
         QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).count(QStringLiteral("Printed")), 30);
         QVERIFY(HandOverFiles().isEmpty());
         QCOMPARE(window.LabelPanel->Objects().size(), 1); // the design itself is untouched
+    }
+
+    void aPdfIsOfferedBesideTheDesignAndThePrinterIsRemembered()
+    {
+        SetPrinterListProvider([] { return TPrinterList{{QStringLiteral("Office"), PdfOutputName()}, QStringLiteral("Office")}; });
+        SetSelectedPrinter(QStringLiteral("Office"));
+        QList<TFileRequest> requests;
+        SetFileChooser([&](const TFileRequest &request) {
+            requests << request;
+            return std::optional<QString>(dir->filePath(QStringLiteral("out.pdf")));
+        });
+        QStringList offeredPrinters;
+        SetDialogDriver([&](QDialog &dialog) {
+            if (auto *prep = qobject_cast<TLabelPrintPrep *>(&dialog)) {
+                offeredPrinters << prep->PrinterCombo->currentText();
+                prep->PrinterCombo->setFocus();
+                QTest::keyClick(prep->PrinterCombo, Qt::Key_End); // the PDF output, last in the list
+                QTest::mouseClick(prep->PrintNow, Qt::LeftButton);
+                prep->reject();
+            } else if (auto *status = qobject_cast<TLabelPrinter *>(&dialog)) {
+                QTRY_VERIFY_WITH_TIMEOUT(status->Finished(), 20000);
+                QTest::mouseClick(status->CancelButton, Qt::LeftButton);
+            }
+        });
+        QDir(dir->path()).mkdir(QStringLiteral("designs"));
+        const QString design = dir->filePath(QStringLiteral("designs/Party invitations.qx"));
+        {
+            TQXMainScreen window;
+            window.FormActivate();
+            QVERIFY(window.SaveLabelFile(design));
+            window.CurrentFileName = design;
+            window.mnuPrintClick();
+        }
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(QDir(requests[0].folder), QDir(dir->filePath(QStringLiteral("designs"))));
+        QCOMPARE(requests[0].proposedName, QStringLiteral("Party invitations.pdf"));
+        QVERIFY(QFile::exists(dir->filePath(QStringLiteral("out.pdf"))));
+        const TProfileFile ini(PreferencesPath());
+        QCOMPARE(ini.ReadString(QStringLiteral("Printer"), QStringLiteral("Name"), QString()), PdfOutputName());
+        QCOMPARE(ini.ReadString(QStringLiteral("Printer"), QStringLiteral("PdfFile"), QString()),
+                 dir->filePath(QStringLiteral("out.pdf")));
+
+        // The next start prints on the PDF output again and offers the last file for an untitled design.
+        SetSelectedPrinter(QStringLiteral("Office"));
+        {
+            TQXMainScreen window;
+            window.FormActivate();
+            window.mnuPrintClick();
+        }
+        QCOMPARE(offeredPrinters, QStringList({"Office", PdfOutputName()}));
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(QDir(requests[1].folder), QDir(dir->path()));
+        QCOMPARE(requests[1].proposedName, QStringLiteral("out.pdf"));
     }
 
     void aFailedPrintIsReportedAndCleansUp()
