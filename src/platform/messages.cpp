@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include "platform/profilefile.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -66,6 +68,8 @@ void ReportCommandError(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const TProfileWriteError &unwritable) {
+        if (unwritable.FirstForItsFile()) ShowError(QString::fromUtf8(unwritable.what()));
     } catch (const std::exception &caught) {
         ShowError(QString::fromStdString(caught.what()));
     } catch (...) {

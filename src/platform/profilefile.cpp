@@ -3,6 +3,7 @@
 #include "platform/wholefile.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTextStream>
 #include <limits>
 
@@ -59,11 +60,19 @@ int FindKey(const QStringList &lines, int header, const QString &key)
     return -1;
 }
 
+// The files whose last write failed.
+QSet<QString> &FailedFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
 } // namespace
 
 TProfileWriteError::TProfileWriteError(const QString &path)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString())
+    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString()), first_(!FailedFiles().contains(path))
 {
+    FailedFiles().insert(path);
 }
 
 TProfileFile::TProfileFile(QString path) : path_(std::move(path)) {}
@@ -82,6 +91,7 @@ QStringList TProfileFile::ReadLines() const
 void TProfileFile::WriteLines(const QStringList &lines)
 {
     if (!SaveWholeFile(path_, (lines.join(u'\n') + u'\n').toUtf8())) throw TProfileWriteError(path_);
+    FailedFiles().remove(path_);
 }
 
 QString TProfileFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const

@@ -50,4 +50,10 @@ class TProfileWriteError : public std::runtime_error
 {
 public:
     explicit TProfileWriteError(const QString &path);
+    // False once the same file failed before without being written since: one cause, one
+    // message, however many commands stumble on it.
+    bool FirstForItsFile() const { return first_; }
+
+private:
+    bool first_;
 };

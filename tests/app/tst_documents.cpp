@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(TProfileFile(PreferencesPath()).ReadInteger(QStringLiteral("Printer"), QStringLiteral("TopMarginNudge"), 0), 0);
     }
 
-    void anUnwritablePreferencesFileIsReportedOncePerCommand()
+    void anUnwritablePreferencesFileIsReportedOnce()
     {
         window.reset();
         // A folder where QX.INI should be: nobody, root included, can write the file.
@@ -353,13 +353,21 @@ private slots:
         QVERIFY(window->mnuSaveAsClick());
         QVERIFY(QFile::exists(*chosenFile));
         QCOMPARE(window->CurrentFileName, *chosenFile);
-        QCOMPARE(messages.count(unable), 2); // the recent files could not be stored
+        QCOMPARE(messages.count(unable), 1); // the recent files could not be stored either: the same cause
 
-        messages.clear();
         window->OpenLabelFile(*chosenFile);
-        QCOMPARE(messages, QStringList{unable});
+        QCOMPARE(messages.count(unable), 1);
         QCOMPARE(window->LabelPanel->Objects().size(), 1); // the design is open all the same
         QCOMPARE(window->CurrentFileName, *chosenFile);
+
+        // Once the file can be written again, a new failure is told again.
+        QDir(PreferencesPath()).removeRecursively();
+        window->OpenLabelFile(*chosenFile); // stores the recent files
+        QVERIFY(QFileInfo(PreferencesPath()).isFile());
+        QFile::remove(PreferencesPath());
+        QVERIFY(QDir().mkpath(PreferencesPath()));
+        window->OpenLabelFile(*chosenFile);
+        QCOMPARE(messages.count(unable), 2);
         QDir(PreferencesPath()).removeRecursively();
     }
 
