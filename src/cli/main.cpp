@@ -20,7 +20,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <variant>

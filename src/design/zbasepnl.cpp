@@ -189,9 +189,7 @@ void TZBasePanel::ObjectCommand(TZGraphicControl *object, TObjectCommand command
         TZLabelObjectFiler filer;
         switch (command) {
         case PasteCommand:
-            filer.LoadObjectsFromFile(Owner(), *this, clipboardFile_);
-            AttachAllObjects();
-            NotifyLabelChanged();
+            PasteObjects();
             return;
         case CutCommand:
         case CopyCommand:
@@ -218,9 +216,7 @@ void TZBasePanel::SelectionCommand(TObjectCommand command)
             const qint64 now = TickCount();
             if (lastPasteTick_ == 0) lastPasteTick_ = now;
             else if (now - lastPasteTick_ < 1000) return;
-            filer.LoadObjectsFromFile(Owner(), *this, clipboardFile_);
-            AttachAllObjects();
-            NotifyLabelChanged();
+            PasteObjects();
             QCoreApplication::processEvents();
             lastPasteTick_ = TickCount();
             return;
@@ -237,6 +233,25 @@ void TZBasePanel::SelectionCommand(TObjectCommand command)
         delete *it;
         NotifyLabelChanged();
     }
+}
+
+void TZBasePanel::PasteObjects()
+{
+    const QList<TZGraphicControl *> before = Objects();
+    TZLabelObjectFiler().LoadObjectsFromFile(Owner(), *this, clipboardFile_);
+    AttachAllObjects();
+    // A copy lands a little lower and to the right: one of an object near the edge would lie off
+    // the label, unseen, and go at the next save.
+    for (TZGraphicControl *object : Objects())
+        if (!before.contains(object)) KeepOnLabel(object);
+    NotifyLabelChanged();
+}
+
+void TZBasePanel::KeepOnLabel(TZGraphicControl *object)
+{
+    const int w = qMin(object->Width(), width()), h = qMin(object->Height(), height());
+    const int left = qBound(0, object->Left(), width() - w), top = qBound(0, object->Top(), height() - h);
+    if (QRect(left, top, w, h) != object->geometry()) object->SetBounds(left, top, w, h);
 }
 
 void TZBasePanel::ClearAllObjects()

@@ -88,6 +88,8 @@ public:
     void ClearAllObjects();
     // Moves objects that lie beyond the right or bottom edge back onto the label.
     void PullObjectsInside();
+    // Moves, and if need be narrows, an object so that it lies wholly on the label.
+    void KeepOnLabel(TZGraphicControl *object);
     // Frees objects that lie outside the label or have no size.
     void RemoveOutsideObjects();
     void AdvanceAllCounters();
@@ -135,6 +137,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Reads the object clipboard onto the panel, keeping the copies on the label.
+    void PasteObjects();
     void BuildPanelMenu();
     void EnablePanelMenu();
 

@@ -43,14 +43,7 @@ void TZTessalyPanel32::CreateObjectInRect(const QRect &band)
         SetPanelState(psPointing);
         const QPointer<TZGraphicControl> created(object);
         object->EditAfterCreate();
-        if (created) KeepInside(created);
+        // An editor may have sized the object to its contents; its grips must stay within reach.
+        if (created) KeepOnLabel(created);
     }
-}
-
-void TZTessalyPanel32::KeepInside(TZGraphicControl *object)
-{
-    // An editor may have sized the object to its contents; its grips must stay within reach.
-    const int w = qMin(object->Width(), width()), h = qMin(object->Height(), height());
-    const int left = qBound(0, object->Left(), width() - w), top = qBound(0, object->Top(), height() - h);
-    if (QRect(left, top, w, h) != object->geometry()) object->SetBounds(left, top, w, h);
 }

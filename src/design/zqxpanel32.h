@@ -43,9 +43,6 @@ public:
     void CreateObjectInRect(const QRect &band) override;
 
 private:
-    // Moves, and if need be narrows, an object so that it lies on the label.
-    void KeepInside(TZGraphicControl *object);
-
     TLPanelState panelState_ = psPointing;
     TObjectKinds kinds_;
 };

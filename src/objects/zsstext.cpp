@@ -329,6 +329,12 @@ void TZRivadErur::ShowProperties()
     NotifyChanged();
 }
 
+void TZRivadErur::EditAfterCreate()
+{
+    ShowProperties();
+    FitToText();
+}
+
 void TZRivadErur::CheckBoundsChanged()
 {
     TZGraphicControl::CheckBoundsChanged();

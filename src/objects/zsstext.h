@@ -101,7 +101,8 @@ public:
     void ChooseFont();
     void ApplyFont(const QFont &font) override;
     void ShowProperties();
-    void EditAfterCreate() override { ShowProperties(); }
+    // A new object takes the size of its text: the tool's click leaves it too narrow to show any.
+    void EditAfterCreate() override;
 
     void CheckBoundsChanged() override;
     void PopupOpening() override;

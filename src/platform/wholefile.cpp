@@ -1,42 +1,72 @@
 #include "platform/wholefile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
-bool WriteAll(QSaveFile &file, const QByteArray &bytes)
+TWholeFile::TWholeFile(const QString &path) : path_(path)
 {
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + at, bytes.size() - at);
-        if (written <= 0) return false;
-        at += written;
-    }
-    return true;
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) direct_ = std::make_unique<QFile>(path);
+    else saved_ = std::make_unique<QSaveFile>(path);
 }
 
-bool CommitWhole(QSaveFile &file, QString *reason)
+TWholeFile::~TWholeFile() = default; // an uncommitted save file is thrown away
+
+QFileDevice &TWholeFile::File() const
 {
-    // A write that failed earlier is told, with its reason, by the commit, which then discards
-    // the file; but a flush that fails while committing goes unnoticed, so the buffer goes first.
-    if (file.error() == QFileDevice::NoError && !file.flush()) {
+    return direct_ ? static_cast<QFileDevice &>(*direct_) : *saved_;
+}
+
+QIODevice *TWholeFile::Device() const
+{
+    return &File();
+}
+
+bool TWholeFile::Open(QString *reason)
+{
+    if (File().open(QIODevice::WriteOnly)) return true;
+    if (reason) *reason = File().errorString();
+    return false;
+}
+
+bool TWholeFile::Commit(QString *reason)
+{
+    QFileDevice &file = File();
+    // A write that failed earlier is told, with its reason, by the save file's commit, which then
+    // discards the file; but a flush that fails while committing goes unnoticed, so it goes first.
+    if ((direct_ || file.error() == QFileDevice::NoError) && !file.flush()) {
         if (reason) *reason = file.errorString();
-        file.cancelWriting(); // the unfinished file goes with the save file
+        Cancel();
         return false;
     }
-    if (file.commit()) return true;
-    if (reason) *reason = file.errorString();
+    if (direct_) {
+        if (file.error() == QFileDevice::NoError) return true;
+        if (reason) *reason = file.errorString();
+        return false;
+    }
+    if (saved_->commit()) return true;
+    if (reason) *reason = saved_->errorString();
     return false;
+}
+
+void TWholeFile::Cancel()
+{
+    if (saved_) saved_->cancelWriting();
 }
 
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (reason) *reason = file.errorString();
-        return false;
+    TWholeFile file(path);
+    if (!file.Open(reason)) return false;
+    // A short write is no error to the file, so writing goes on until all is written or one fails.
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 written = file.Device()->write(bytes.constData() + at, bytes.size() - at);
+        if (written <= 0) {
+            if (reason) *reason = file.Device()->errorString();
+            file.Cancel();
+            return false;
+        }
+        at += written;
     }
-    if (!WriteAll(file, bytes) && file.error() == QFileDevice::NoError) {
-        if (reason) *reason = QStringLiteral("the file took only part of what was written");
-        file.cancelWriting();
-        return false;
-    }
-    return CommitWhole(file, reason);
+    return file.Commit(reason);
 }

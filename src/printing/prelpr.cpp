@@ -107,6 +107,8 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const TFineTuning 
     hidden->hide();
     LabelPanel = new TZTessalyPanel32(hidden);
     LabelPanel->SetOwner(this);
+    // The label's own size: what runs past it is clipped on paper, as on the screen.
+    LabelPanel->resize(LabelSizeInPixels(layout_.LabelHeight, layout_.LabelWidth, ScreenPixelsPerInch()));
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(new QLabel(QStringLiteral(" Select Labels To Print"), this));

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 // The PDF output's resolution, as fine as a printer's high resolution.
@@ -104,13 +103,12 @@ void TReportPrinter::BeginDocument()
     } else {
         // Written beside the target and put in its place only when whole, so a full disk or a
         // stopped job never leaves a truncated PDF behind.
-        pdfFile_ = std::make_unique<QSaveFile>(pdfPath_);
-        if (!pdfFile_->open(QIODevice::WriteOnly)) {
-            const QString reason = pdfFile_->errorString();
+        pdfFile_ = std::make_unique<TWholeFile>(pdfPath_);
+        if (QString reason; !pdfFile_->Open(&reason)) {
             pdfFile_.reset();
             throw std::runtime_error(QStringLiteral("Cannot create file %1: %2").arg(pdfPath_, reason).toStdString());
         }
-        pdfWriter_ = std::make_unique<QPdfWriter>(pdfFile_.get());
+        pdfWriter_ = std::make_unique<QPdfWriter>(pdfFile_->Device());
         pdfWriter_->setPageLayout(layout_);
         pdfWriter_->setResolution(kPdfDotsPerInch);
         pdfWriter_->setTitle(Title);
@@ -146,10 +144,10 @@ void TReportPrinter::EndDocument(bool complete)
     pdfWriter_.reset();
     device_ = nullptr;
     if (!pdfFile_) return;
-    const std::unique_ptr<QSaveFile> file = std::move(pdfFile_);
+    const std::unique_ptr<TWholeFile> file = std::move(pdfFile_);
     if (!complete) {
-        file->cancelWriting(); // the unfinished file goes with the save file
-    } else if (QString reason; !CommitWhole(*file, &reason)) {
+        file->Cancel();
+    } else if (QString reason; !file->Commit(&reason)) {
         throw std::runtime_error(QStringLiteral("Cannot write file %1: %2").arg(pdfPath_, reason).toStdString());
     }
 }

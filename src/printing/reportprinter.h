@@ -13,7 +13,7 @@ class QLabel;
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
-class QSaveFile;
+class TWholeFile;
 
 // Thrown by the engine's next operation after Abort: it ends the job without a message.
 class TReportAbort : public std::exception
@@ -80,7 +80,7 @@ private:
     TPrinterOptions options_;
     std::unique_ptr<QPrinter> printer_;  // a system queue; made only for one, so a PDF or a preview never asks the spooler
     QString pdfPath_;                    // the PDF output's file
-    std::unique_ptr<QSaveFile> pdfFile_;
+    std::unique_ptr<TWholeFile> pdfFile_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
     QPagedPaintDevice *device_ = nullptr; // the printer or the PDF writer while a document runs
     bool preview_ = false;

@@ -323,6 +323,21 @@ private slots:
         QVERIFY(mru->Files().isEmpty());
     }
 
+    void aCopyPastedNearTheEdgeStaysOnTheLabel()
+    {
+        TZLabelShapes *shape = AddShape(QRect(200, 81, 40, 12));
+        window->LabelPanel->Handle()->SelectObject(shape);
+        window->LabelPanel->SelectionCommand(TZBasePanel::CopyCommand);
+        window->LabelPanel->SelectionCommand(TZBasePanel::PasteCommand);
+        const QList<TZGraphicControl *> objects = window->LabelPanel->Objects();
+        QCOMPARE(objects.size(), 2);
+        QCOMPARE(objects.last()->geometry(), QRect(214, 81, 40, 15)); // moved back onto the label
+        const QString path = Path(QStringLiteral("pasted.qx"));
+        QVERIFY(window->SaveLabelFile(path));
+        window->OpenLabelFile(path);
+        QCOMPARE(window->LabelPanel->Objects().size(), 2);
+    }
+
     void aFileNameCannotAddSettings()
     {
         // A name that would write "[Printer]" and "TopMarginNudge=999" lines into the preferences.

@@ -449,6 +449,23 @@ private slots:
         QCOMPARE(driver.panel->PanelState(), psPointing);
     }
 
+    void aClickMakesADisplayTextThatShowsItsWholeText()
+    {
+        TPanelDriver driver;
+        SetDialogDriver([](QDialog &opened) {
+            auto &dialog = static_cast<TRivadErurProperties &>(opened);
+            dialog.CaptionText->setText(QStringLiteral("Display"));
+            QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+        });
+        driver.panel->SetPanelState(psRivadErur);
+        driver.Press(QPoint(20, 10));
+        driver.Release(QPoint(20, 10));
+        auto *text = qobject_cast<TZRivadErur *>(driver.panel->Objects().value(0));
+        QVERIFY(text);
+        text->grab();
+        QCOMPARE(text->DisplayedCaption(), QStringLiteral("Display"));
+    }
+
     // --- text on a circle
 
     void theArcLaysOutAsItsTableSays_data()

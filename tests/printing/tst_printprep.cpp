@@ -1,4 +1,6 @@
 #include "app/qxmainscreen.h"
+#include "objects/printsheet.h"
+#include "objects/zlshapes.h"
 #include "objects/zplabel.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
@@ -121,6 +123,25 @@ private slots:
         QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).count(QStringLiteral("Printed")), 30);
         QVERIFY(HandOverFiles().isEmpty());
         QCOMPARE(window.LabelPanel->Objects().size(), 1); // the design itself is untouched
+    }
+
+    void everythingOnTheLabelIsPrinted()
+    {
+        // A black block in the label's lower right corner, where only the label's own size
+        // lets it through the clip that keeps objects on their label.
+        TQXMainScreen window;
+        window.FormActivate();
+        auto *block = new TZLabelShapes;
+        block->Loaded();
+        window.LabelPanel->AddObject(block, QRect(180, 60, 60, 30));
+        block->Brush()->SetColor(clBlack);
+        pdfPath = dir->filePath(QStringLiteral("corner.pdf"));
+        DriveToPdf();
+        window.mnuPrintClick();
+        QCOMPARE(lastStatus, QStringLiteral("Label Print Completed!"));
+        // At 96 dpi the first label's corner is at (0.188, 0.5) inches.
+        const QImage page = PageAt96Dpi(*pdfPath);
+        QVERIFY(qGray(page.pixel(qRound(0.188 * 96) + 210, 48 + 75)) < 128);
     }
 
     void aPdfIsOfferedBesideTheDesignAndThePrinterIsRemembered()

@@ -263,7 +263,12 @@ private slots:
         QVERIFY(document->size().height() > 0);
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         // Beyond the input and its copies, the read document needs no more than its text does.
+        // (AddressSanitizer keeps freed memory in quarantine, so its builds measure no peak.)
+#if !defined(__SANITIZE_ADDRESS__)
         QVERIFY2(PeakKilobytes() - peakBefore < rtf.size() / 1024 * 3 + 100'000, qPrintable(QString::number(PeakKilobytes() - peakBefore)));
+#else
+        Q_UNUSED(peakBefore);
+#endif
     }
 
     void extremeInputIsReadWithoutExhaustingAnything()
