@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "platform/configreport.h"
 #include "platform/preferences.h"
+#include "platform/pictureloader.h"
 #include "platform/printers.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
@@ -132,6 +133,13 @@ int Render(const QString &in, const QString &out, float zoom)
     TLoadedDesign design(in);
     design.panel->SetDrawOutline(true);
     design.panel->SetZoom(zoom);
+    const QSize size = design.panel->size();
+    if (qint64(size.width()) * size.height() > kMostPicturePixels)
+        return Fail(QStringLiteral("Cannot render %1: the picture would be %2 x %3 pixels; the largest is %4 megapixels")
+                        .arg(in)
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(kMostPicturePixels / 1'000'000));
     design.panel->grab(); // a first paint lets display text fit itself to its letters
     const QImage picture = design.panel->grab().toImage();
     // Put in place only when written whole: a full disk leaves no partial picture behind.

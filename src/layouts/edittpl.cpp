@@ -211,8 +211,9 @@ bool TUserEditLabelLayout::ValidLabel()
     const QList<QPair<bool, QString>> checks = {
         {LabelHeight < 0.3L, QStringLiteral("Label Height must be at least .3 inches (or 7mm)")},
         {LabelWidth < 0.5L, QStringLiteral("Label Width must be at least .5 inch (or 13mm)")},
-        {LabelHeight > kLargestLabelInches || LabelWidth > kLargestLabelInches,
-         QStringLiteral("A label can be at most %1 inches (%2 mm) a side").arg(kLargestLabelInches).arg(kLargestLabelInches * 25.4)},
+        {LabelHeight > kLongestLabelInches || LabelWidth > kLongestLabelInches ||
+             LabelHeight * LabelWidth > kLargestLabelSquareInches,
+         QStringLiteral("The layout cannot be used: %1").arg(LabelTooLarge())},
         {NumberAcross >= 2 && HorizontalPitch < LabelWidth, QStringLiteral("Horizontal Pitch must be at least = Label Width")},
         {NumberDown >= 2 && VerticalPitch < LabelHeight, QStringLiteral("Vertical Pitch must be at least = Label Height")},
         {PageWidth < 0.3L, QStringLiteral("Page Width must be at least .3 inch")},

@@ -1,5 +1,7 @@
 #include "layouts/templatefile.h"
 
+#include <QLocale>
+
 #include "format/streamvalues.h"
 #include "layouts/layoutstream.h"
 
@@ -45,12 +47,20 @@ TTemplateFile ReadTemplateBytes(const QByteArray &bytes)
     return result;
 }
 
+QString LabelTooLarge()
+{
+    return QStringLiteral("the label is larger than any label stock (at most %1 inches a side and %2 square inches)")
+        .arg(kLongestLabelInches)
+        .arg(QLocale(QLocale::English).toString(kLargestLabelSquareInches));
+}
+
 QString LabelSizeProblem(const LabelLayout &l)
 {
     // Written so that NaN fails every test.
     if (!(l.LabelHeight > 0 && l.LabelWidth > 0)) return QStringLiteral("the label has no size");
-    if (!(l.LabelHeight <= kLargestLabelInches && l.LabelWidth <= kLargestLabelInches))
-        return QStringLiteral("the label is larger than %1 inches a side").arg(kLargestLabelInches);
+    if (!(l.LabelHeight <= kLongestLabelInches && l.LabelWidth <= kLongestLabelInches &&
+          l.LabelHeight * l.LabelWidth <= kLargestLabelSquareInches))
+        return LabelTooLarge();
     return QString();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/wmfplayer.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -43,6 +45,24 @@ namespace {
 // came by mail could show the reader's files, or wait for ever on /dev/stdin). A drawing stored
 // in a design draws only what it carries: images by reference are left out, and a document type
 // (whose entities could reach outside) makes it no drawing at all.
+// True for an image address that carries its picture itself, as a bitmap. A drawing inside
+// one would be drawn by a renderer of its own, which reads whatever its images name.
+bool CarriedPicture(QStringView address)
+{
+    address = address.trimmed();
+    if (!address.startsWith(QStringLiteral("data:"), Qt::CaseInsensitive)) return false;
+    const qsizetype comma = address.indexOf(u',');
+    if (comma < 0) return false;
+    const QStringView header = address.mid(5, comma - 5);
+    const QByteArray payload = address.mid(comma + 1).toLatin1();
+    QByteArray bytes = header.endsWith(QStringLiteral(";base64"), Qt::CaseInsensitive) ? QByteArray::fromBase64(payload)
+                                                                                       : QByteArray::fromPercentEncoding(payload);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    return !format.isEmpty() && !format.startsWith("svg");
+}
+
 QByteArray SelfContainedSvg(const QByteArray &bytes)
 {
     QXmlStreamReader reader(bytes);
@@ -61,7 +81,7 @@ QByteArray SelfContainedSvg(const QByteArray &bytes)
             const QXmlStreamAttributes attributes = reader.attributes();
             QStringView target = attributes.value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href"));
             if (target.isEmpty()) target = attributes.value(QStringLiteral("href"));
-            if (reader.name() == QStringLiteral("image") && !target.trimmed().startsWith(QStringLiteral("data:"), Qt::CaseInsensitive)) {
+            if (reader.name() == QStringLiteral("image") && !CarriedPicture(target)) {
                 skipping = 1;
                 continue;
             }

@@ -291,7 +291,8 @@ private slots:
         window->OpenLabelFile(path);
         QCOMPARE(messages.last(), QStringLiteral("Unable to open ") + path +
                                       QStringLiteral(". Possibly corrupted, posibly not a Tessaly file\r"
-                                                     "The layout Banner cannot be used: the label is larger than 30 inches a side."));
+                                                     "The layout Banner cannot be used: the label is larger than any label stock "
+                                                     "(at most 100 inches a side and 1,000 square inches)."));
         QCOMPARE(window->LabelPanel->size(), label);
         QVERIFY(window->CurrentFileName.isEmpty());
         QCOMPARE(window->LabelPanel->Objects().size(), 1);

@@ -181,7 +181,7 @@ private slots:
         const QString path = Path(QStringLiteral("huge.qx"));
         TZTessalyPanel32 panel;
         LabelLayout layout = DefaultLayout().ToRecord();
-        layout.LabelWidth = 200;
+        layout.LabelWidth = 200; // a banner longer than any roll
         TZLabelObjectFiler().SaveToFile(panel, path, layout);
         for (const QString &command : {QStringLiteral("render"), QStringLiteral("print")}) {
             const QStringList args = command == QStringLiteral("render")
@@ -189,8 +189,17 @@ private slots:
                                          : QStringList{command, path, QStringLiteral("--pdf"), Path(QStringLiteral("huge.pdf"))};
             const TRun run = Run(args);
             QCOMPARE(run.status, 1);
-            QVERIFY2(run.err.contains("the label is larger than 30 inches a side"), run.err.constData());
+            QVERIFY2(run.err.contains("the label is larger than any label stock"), run.err.constData());
         }
+        QVERIFY(!QFile::exists(Path(QStringLiteral("huge.png"))));
+
+        // A banner of the largest size renders, but not ten times enlarged.
+        layout.LabelWidth = 100;
+        layout.LabelHeight = 10;
+        TZLabelObjectFiler().SaveToFile(panel, path, layout);
+        const TRun zoomed = Run({QStringLiteral("render"), path, Path(QStringLiteral("huge.png")), QStringLiteral("--zoom"), QStringLiteral("10")});
+        QCOMPARE(zoomed.status, 1);
+        QVERIFY2(zoomed.err.contains("the picture would be 96000 x 9600 pixels; the largest is 100 megapixels"), zoomed.err.constData());
         QVERIFY(!QFile::exists(Path(QStringLiteral("huge.png"))));
     }
 

@@ -213,10 +213,12 @@ private slots:
         QTest::newRow("counts whose product overflows") << "NumberAcross" << 70000.0 << "the sheet has too many labels";
         QTest::newRow("negative count") << "NumberDown" << -3.0 << "the sheet has no labels";
         QTest::newRow("NaN width") << "LabelWidth" << nan << "the label has no size";
-        QTest::newRow("infinite width") << "LabelWidth" << std::numeric_limits<double>::infinity()
-                                        << "the label is larger than 30 inches a side";
-        QTest::newRow("999-inch label") << "LabelWidth" << 999.0 << "the label is larger than 30 inches a side";
-        QTest::newRow("30-inch label") << "LabelWidth" << 30.0 << "";
+        const QString tooLarge = "the label is larger than any label stock (at most 100 inches a side and 1,000 square inches)";
+        QTest::newRow("infinite width") << "LabelWidth" << std::numeric_limits<double>::infinity() << tooLarge;
+        QTest::newRow("999-inch label") << "LabelWidth" << 999.0 << tooLarge;
+        QTest::newRow("100-inch banner") << "LabelWidth" << 100.0 << "";
+        QTest::newRow("101-inch banner") << "LabelWidth" << 101.0 << tooLarge;
+        QTest::newRow("40 inches square") << "LabelSize" << 40.0 << tooLarge;
         QTest::newRow("NaN margin") << "TopMargin" << nan << "the margins lie off the page";
         QTest::newRow("huge pitch") << "VerticalPitch" << 1e300 << "the labels have no pitch";
         QTest::newRow("NaN gutter") << "HorizontalGutter" << nan << "the gutters lie off the page";
@@ -231,6 +233,7 @@ private slots:
         if (field == QStringLiteral("NumberAcross")) layout.NumberAcross = layout.NumberDown = qint32(value);
         else if (field == QStringLiteral("NumberDown")) layout.NumberDown = qint32(value);
         else if (field == QStringLiteral("LabelWidth")) layout.LabelWidth = value;
+        else if (field == QStringLiteral("LabelSize")) layout.LabelWidth = layout.LabelHeight = value;
         else if (field == QStringLiteral("TopMargin")) layout.TopMargin = value;
         else if (field == QStringLiteral("VerticalPitch")) layout.VerticalPitch = value;
         else if (field == QStringLiteral("HorizontalGutter")) layout.HorizontalGutter = value;

@@ -250,6 +250,12 @@ private slots:
         QTest::newRow("a file address") << image(QStringLiteral("file://") + file) << false;
         QTest::newRow("a device that never ends") << image(QStringLiteral("/dev/stdin")) << false;
         QTest::newRow("inside a group") << QStringLiteral("<g><g>%1</g></g>").arg(image(file)) << false;
+        const QByteArray inner = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                                "width=\"10\" height=\"10\">%1</svg>").arg(image(file)).toUtf8();
+        QTest::newRow("a drawing carried in the drawing")
+            << image(QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(inner.toBase64())) << false;
+        QTest::newRow("a drawing carried as if a bitmap")
+            << image(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(inner.toBase64())) << false;
         QTest::newRow("carried in the drawing") << image(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())) << true;
     }
     void anSvgDrawsOnlyWhatItCarries()
