@@ -30,6 +30,9 @@ void TBrowserOpener::Open(const QUrl &url)
     // comes later, so the window goes on meanwhile.
     const QString address = url.toString();
     auto *opener = new QProcess(this);
+    // The browser it starts inherits its output: nobody reads it, so it goes nowhere.
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
     connect(opener, &QProcess::finished, this, [opener, address](int code, QProcess::ExitStatus status) {
         if (status != QProcess::NormalExit || code != 0) SayNoBrowser(address);
         opener->deleteLater();

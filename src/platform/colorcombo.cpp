@@ -56,4 +56,5 @@ void TColorCombo::SetColor(qint32 color)
         insertItem(index, Swatch(color), QStringLiteral("Custom"), color);
     }
     setCurrentIndex(index);
+    chosenIndex_ = index; // also when the caller blocked the change signal
 }

@@ -2,7 +2,9 @@
 
 #include "platform/messages.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QPrinterInfo>
@@ -17,13 +19,24 @@ std::function<TPrinterList()> &Provider()
     return provider;
 }
 
-constexpr int kSpoolerConnectMs = 2000, kSpoolerAnswerMs = 3000;
+constexpr int kSpoolerConnectMs = 2000, kSpoolerAnswerMs = 3000, kSpoolerMemoryMs = 10000;
+
+TSpoolerState AskSpooler();
 
 // Where the spooler listens, as its client library finds it: CUPS_SERVER, else the local socket,
 // else the local port.
 std::unique_ptr<QIODevice> ConnectToSpooler()
 {
     QString server = qEnvironmentVariable("CUPS_SERVER");
+    for (const QString &conf : {QDir::homePath() + QStringLiteral("/.cups/client.conf"), QStringLiteral("/etc/cups/client.conf")}) {
+        if (!server.isEmpty()) break;
+        QFile file(conf);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        while (!file.atEnd() && server.isEmpty()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("ServerName "), Qt::CaseInsensitive)) server = line.mid(11).trimmed();
+        }
+    }
     if (server.isEmpty() && QFileInfo::exists(QStringLiteral("/run/cups/cups.sock"))) server = QStringLiteral("/run/cups/cups.sock");
     if (server.startsWith(u'/')) {
         auto socket = std::make_unique<QLocalSocket>();
@@ -124,6 +137,19 @@ TPrinterList InstalledPrinters()
 
 TSpoolerState SpoolerState()
 {
+    // One answer serves the commands of the next few seconds, so a hung spooler costs one wait.
+    static QElapsedTimer asked;
+    static TSpoolerState known = TSpoolerState::Answering;
+    if (asked.isValid() && asked.elapsed() < kSpoolerMemoryMs) return known;
+    known = AskSpooler();
+    asked.start();
+    return known;
+}
+
+namespace {
+
+TSpoolerState AskSpooler()
+{
     const std::unique_ptr<QIODevice> spooler = ConnectToSpooler();
     if (!spooler) return TSpoolerState::NotRunning;
     // Any answer to a plain request will do: the spooler is alive.
@@ -134,6 +160,8 @@ TSpoolerState SpoolerState()
         spooler->waitForReadyRead(int(kSpoolerAnswerMs - clock.elapsed()));
     return spooler->bytesAvailable() > 0 ? TSpoolerState::Answering : TSpoolerState::NotAnswering;
 }
+
+} // namespace
 
 QString MissingPrinterMessage(const QString &name)
 {
