@@ -44,14 +44,6 @@ struct TEncodedClass
 };
 constexpr TEncodedClass kEncodedClasses[] = {{"jpeg", "TJPEGImage"}, {"png", "TPngImage"}, {"gif", "TGifImage"}};
 
-QByteArray PngFile(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QByteArray WithLength(const QByteArray &bytes)
 {
@@ -60,12 +52,13 @@ QByteArray WithLength(const QByteArray &bytes)
     return QByteArray(length, 4) + bytes;
 }
 
-QByteArray BmpFile(const QImage &image)
+// The picture as a file of the format: "BMP", or "PNG" for one with transparent pixels.
+QByteArray ImageFile(const QImage &image, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, format);
     return bytes;
 }
 
@@ -94,10 +87,10 @@ void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
         const QByteArray encoding = graphic_.Encoding();
         if (encoding.isEmpty() && graphic_.HasTransparency()) {
             name = QStringLiteral("TPngImage");
-            bytes = PngFile(graphic_.Image());
+            bytes = ImageFile(graphic_.Image(), "PNG");
         } else if (encoding.isEmpty()) {
             name = kBitmapClass;
-            bytes = BmpFile(graphic_.Image());
+            bytes = ImageFile(graphic_.Image(), "BMP");
         } else {
             for (const TEncodedClass &encoded : kEncodedClasses)
                 if (encoding == encoded.format) name = QLatin1String(encoded.className);
@@ -150,7 +143,7 @@ void TBitmap::WriteExtras(TStreamWriter &writer, const QString &path) const
 {
     if (image_.isNull() && unreadable_.isEmpty()) return;
     writer.WriteShortText(path + QStringLiteral("Data"));
-    writer.WriteBinary(image_.isNull() ? unreadable_ : WithLength(BmpFile(image_)));
+    writer.WriteBinary(image_.isNull() ? unreadable_ : WithLength(ImageFile(image_, "BMP")));
 }
 
 bool TBitmap::ReadExtra(TStreamReader &reader, const QString &entry)

@@ -124,21 +124,28 @@ void TFont::SetSize(qint32 points)
 
 // Assigning a whole font, pen or brush signals once, when anything changed: the setters' own
 // signals are held back while they run.
+namespace {
+template <class T, class State, class Setters> void AssignOnce(T &object, State state, Setters setters)
+{
+    const auto before = state();
+    {
+        const QSignalBlocker quiet(&object);
+        setters();
+    }
+    if (state() != before) emit object.Changed();
+}
+} // namespace
 
 void TFont::Assign(const TFont &other)
 {
     if (&other == this) return;
-    const auto state = [this] { return std::tuple(color_.value, height_, name_, pitch_, style_); };
-    const auto before = state();
-    {
-        const QSignalBlocker quiet(this);
+    AssignOnce(*this, [this] { return std::tuple(color_.value, height_, name_, pitch_, style_); }, [&] {
         SetColor(other.color_);
         SetHeight(other.height_);
         SetName(other.name_);
         SetPitch(other.pitch_);
         SetStyle(other.style_);
-    }
-    if (state() != before) emit Changed();
+    });
 }
 
 QString FamilyName(const QFont &font)
@@ -150,10 +157,7 @@ QString FamilyName(const QFont &font)
 
 void TFont::AssignQFont(const QFont &font)
 {
-    const auto state = [this] { return std::tuple(height_, name_, style_); };
-    const auto before = state();
-    {
-        const QSignalBlocker quiet(this);
+    AssignOnce(*this, [this] { return std::tuple(height_, name_, style_); }, [&] {
         SetName(FamilyName(font));
         if (font.pointSize() > 0) SetSize(font.pointSize());
         else if (font.pixelSize() > 0) SetHeight(-font.pixelSize());
@@ -163,8 +167,7 @@ void TFont::AssignQFont(const QFont &font)
         style.setFlag(fsUnderline, font.underline());
         style.setFlag(fsStrikeOut, font.strikeOut());
         SetStyle(style);
-    }
-    if (state() != before) emit Changed();
+    });
 }
 
 QFont TFont::ToQFont(float zoom) const
@@ -220,16 +223,12 @@ void TPen::SetWidth(qint32 width)
 void TPen::Assign(const TPen &other)
 {
     if (&other == this) return;
-    const auto state = [this] { return std::tuple(color_.value, mode_, style_, width_); };
-    const auto before = state();
-    {
-        const QSignalBlocker quiet(this);
+    AssignOnce(*this, [this] { return std::tuple(color_.value, mode_, style_, width_); }, [&] {
         SetColor(other.color_);
         SetMode(other.mode_);
         SetStyle(other.style_);
         SetWidth(other.width_);
-    }
-    if (state() != before) emit Changed();
+    });
 }
 
 Qt::PenStyle TPen::ToQtStyle(TPenStyle style)
@@ -301,14 +300,10 @@ void TBrush::SetStyle(TBrushStyle style)
 void TBrush::Assign(const TBrush &other)
 {
     if (&other == this) return;
-    const auto state = [this] { return std::tuple(color_.value, style_); };
-    const auto before = state();
-    {
-        const QSignalBlocker quiet(this);
+    AssignOnce(*this, [this] { return std::tuple(color_.value, style_); }, [&] {
         SetColor(other.color_);
         SetStyle(other.style_);
-    }
-    if (state() != before) emit Changed();
+    });
 }
 
 QBrush TBrush::ToQBrush() const

@@ -30,7 +30,9 @@ TGraphic TGraphic::FromEncoded(const QImage &image, const QByteArray &bytes, con
 bool TGraphic::HasTransparency() const
 {
     if (kind_ != gkBitmap || !image_.hasAlphaChannel()) return false;
-    const QImage argb = image_.convertToFormat(QImage::Format_ARGB32);
+    // Pictures with alpha are mostly read as 32-bit ARGB: those are scanned as they are.
+    const bool argb32 = image_.format() == QImage::Format_ARGB32 || image_.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage argb = argb32 ? image_ : image_.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)

@@ -137,26 +137,26 @@ private:
     void DrawText(QPointF at, const QString &text)
     {
         painter_.save();
-        painter_.setFont(font_.font);
-        painter_.setPen(textColor_);
+        painter_.setFont(state_.font.font);
+        painter_.setPen(state_.textColor);
         painter_.translate(at);
-        if (font_.escapement != 0) painter_.rotate(-font_.escapement);
-        const QFontMetricsF metrics(font_.font);
+        if (state_.font.escapement != 0) painter_.rotate(-state_.font.escapement);
+        const QFontMetricsF metrics(state_.font.font);
         const double width = metrics.horizontalAdvance(text);
         double x = 0, y = metrics.ascent(); // the reference point is the top unless aligned otherwise
-        if ((textAlign_ & 6) == 6) x = -width / 2;
-        else if (textAlign_ & 2) x = -width;
-        if (textAlign_ & 24) y = (textAlign_ & 24) == 24 ? 0 : -metrics.descent();
-        if (backgroundOpaque_) painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()), backColor_);
+        if ((state_.textAlign & 6) == 6) x = -width / 2;
+        else if (state_.textAlign & 2) x = -width;
+        if (state_.textAlign & 24) y = (state_.textAlign & 24) == 24 ? 0 : -metrics.descent();
+        if (state_.backgroundOpaque) painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()), state_.backColor);
         // On a raster device, letters stretched to an absurd size in any direction (a file can ask
         // for anything) go as outlines: Qt's glyph cache cannot hold them. PDFs keep real text.
         const QTransform &t = painter_.worldTransform();
         const double stretch = std::max({std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())});
-        const double deviceSize = font_.font.pixelSize() * stretch;
+        const double deviceSize = state_.font.font.pixelSize() * stretch;
         if (painter_.paintEngine()->type() == QPaintEngine::Raster && deviceSize > kLargestCachedGlyph) {
             QPainterPath outline;
-            outline.addText(QPointF(x, y), font_.font, text);
-            painter_.fillPath(outline, textColor_);
+            outline.addText(QPointF(x, y), state_.font.font, text);
+            painter_.fillPath(outline, state_.textColor);
         } else {
             painter_.drawText(QPointF(x, y), text);
         }
@@ -181,11 +181,11 @@ private:
             Restore(which < 0 ? -which : which > 0 ? depth_ - which + 1 : 0);
             break;
         }
-        case fnSetBkMode: backgroundOpaque_ = r.Word(0) == 2; break;
-        case fnSetBkColor: backColor_ = ColorRef(r.Long(0)); break;
-        case fnSetTextColor: textColor_ = ColorRef(r.Long(0)); break;
-        case fnSetTextAlign: textAlign_ = quint16(r.Word(0)); break;
-        case fnSetPolyFillMode: fillRule_ = r.Word(0) == 2 ? Qt::WindingFill : Qt::OddEvenFill; break;
+        case fnSetBkMode: state_.backgroundOpaque = r.Word(0) == 2; break;
+        case fnSetBkColor: state_.backColor = ColorRef(r.Long(0)); break;
+        case fnSetTextColor: state_.textColor = ColorRef(r.Long(0)); break;
+        case fnSetTextAlign: state_.textAlign = quint16(r.Word(0)); break;
+        case fnSetPolyFillMode: state_.fillRule = r.Word(0) == 2 ? Qt::WindingFill : Qt::OddEvenFill; break;
         case fnCreatePen: {
             static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                                   Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
@@ -221,7 +221,7 @@ private:
             if (index >= objects_.size()) break;
             if (const auto *pen = std::get_if<QPen>(&objects_[index])) painter_.setPen(*pen);
             else if (const auto *brush = std::get_if<QBrush>(&objects_[index])) painter_.setBrush(*brush);
-            else if (const auto *font = std::get_if<TFontObject>(&objects_[index])) font_ = *font;
+            else if (const auto *font = std::get_if<TFontObject>(&objects_[index])) state_.font = *font;
             break;
         }
         case fnDeleteObject: {
@@ -229,22 +229,22 @@ private:
             if (index < objects_.size()) objects_[index] = std::monostate();
             break;
         }
-        case fnMoveTo: current_ = Point(r.Word(1), r.Word(0)); break;
+        case fnMoveTo: state_.current = Point(r.Word(1), r.Word(0)); break;
         case fnLineTo: {
             const QPointF to = Point(r.Word(1), r.Word(0));
-            painter_.drawLine(current_, to);
-            current_ = to;
+            painter_.drawLine(state_.current, to);
+            state_.current = to;
             break;
         }
         case fnRectangle: painter_.drawRect(Box(r, 0)); break;
         case fnRoundRect: painter_.drawRoundedRect(Box(r, 2), std::abs(r.Word(1)) / 2.0, std::abs(r.Word(0)) / 2.0); break;
         case fnEllipse: painter_.drawEllipse(Box(r, 0)); break;
-        case fnPolygon: painter_.drawPolygon(Points(r, 1, quint16(r.Word(0))), fillRule_); break;
+        case fnPolygon: painter_.drawPolygon(Points(r, 1, quint16(r.Word(0))), state_.fillRule); break;
         case fnPolyline: painter_.drawPolyline(Points(r, 1, quint16(r.Word(0)))); break;
         case fnPolyPolygon: {
             const qsizetype polygons = quint16(r.Word(0));
             QPainterPath path;
-            path.setFillRule(fillRule_);
+            path.setFillRule(state_.fillRule);
             qsizetype at = 1 + polygons;
             for (qsizetype i = 0; i < polygons && at < r.words; ++i) {
                 const qsizetype count = quint16(r.Word(1 + i));
@@ -293,23 +293,12 @@ private:
         }
     }
 
-    // The drawing state a SaveDC keeps beside the painter's.
-    struct TState
-    {
-        QPointF current;
-        TFontObject font;
-        QColor textColor, backColor;
-        bool backgroundOpaque;
-        quint16 textAlign;
-        Qt::FillRule fillRule;
-    };
-    TState State() const { return {current_, font_, textColor_, backColor_, backgroundOpaque_, textAlign_, fillRule_}; }
 
     void Save()
     {
         if (depth_++ >= kMostSavedStates) return;
         painter_.save();
-        saved_ << State();
+        saved_ << state_;
     }
     // Goes back the given number of saves, as many as there are at most.
     void Restore(int count)
@@ -317,14 +306,7 @@ private:
         for (count = qBound(0, count, depth_); count > 0; --count) {
             if (depth_-- > kMostSavedStates) continue;
             painter_.restore();
-            const TState s = saved_.takeLast();
-            current_ = s.current;
-            font_ = s.font;
-            textColor_ = s.textColor;
-            backColor_ = s.backColor;
-            backgroundOpaque_ = s.backgroundOpaque;
-            textAlign_ = s.textAlign;
-            fillRule_ = s.fillRule;
+            state_ = saved_.takeLast();
         }
     }
 
@@ -332,12 +314,17 @@ private:
     const QByteArray &bytes_;
     const QHash<qsizetype, QImage> &bitmaps_;
     QList<TObject> objects_;
-    QPointF current_;
-    TFontObject font_{QFont(QStringLiteral("Arial")), 0};
-    QColor textColor_ = Qt::black, backColor_ = Qt::white;
-    bool backgroundOpaque_ = true;
-    quint16 textAlign_ = 0;
-    Qt::FillRule fillRule_ = Qt::OddEvenFill;
+    // The drawing state a SaveDC keeps beside the painter's.
+    struct TState
+    {
+        QPointF current;
+        TFontObject font{QFont(QStringLiteral("Arial")), 0};
+        QColor textColor = Qt::black, backColor = Qt::white;
+        bool backgroundOpaque = true;
+        quint16 textAlign = 0;
+        Qt::FillRule fillRule = Qt::OddEvenFill;
+    };
+    TState state_;
     int depth_ = 0;        // saves not yet restored, the uncounted ones too
     QList<TState> saved_;  // the kept ones, at most kMostSavedStates
 };
