@@ -1,12 +1,12 @@
 // Measures writing and reading back a label file of 1,000 mixed objects, through the program's
 // own writer and reader. Prints the median of several runs.
-#include "design/zlabelfiler.h"
-#include "design/zqxpanel32.h"
-#include "objects/objectkinds.h"
-#include "objects/zlines.h"
-#include "objects/zlshapes.h"
-#include "objects/zplabel.h"
 #include "benchtimer.h"
+#include "design/objectfiler.h"
+#include "design/toolpanel.h"
+#include "objects/common/objectkinds.h"
+#include "objects/shapes/labelshapes.h"
+#include "objects/shapes/lineshape.h"
+#include "objects/text/textlabel.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>

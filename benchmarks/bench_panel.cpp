@@ -1,10 +1,10 @@
 // Measures the design panel with 1,000 mixed objects: a full repaint at 100 % and 150 % zoom,
 // and a rubber-band selection of every object. Prints the median of several runs.
-#include "design/zqxpanel32.h"
-#include "objects/zlines.h"
-#include "objects/zlshapes.h"
-#include "objects/zplabel.h"
 #include "benchtimer.h"
+#include "design/toolpanel.h"
+#include "objects/shapes/labelshapes.h"
+#include "objects/shapes/lineshape.h"
+#include "objects/text/textlabel.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>

@@ -7,23 +7,23 @@
 // three paragraphs in two fonts. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
 // the sheet count.
-#include "design/zqxpanel32.h"
-#include "objects/zimage.h"
-#include "objects/zlines.h"
-#include "objects/zlshapes.h"
-#include "objects/zpclabel.h"
-#include "objects/zpmlabel.h"
-#include "objects/zpslabel.h"
-#include "objects/zpcirct.h"
-#include "objects/zsshape.h"
-#include "objects/zsstext.h"
-#include "objects/zplabel.h"
-#include "objects/zprichl.h"
+#include "design/toolpanel.h"
+#include "objects/effects/circletext.h"
+#include "objects/effects/displaytext.h"
+#include "objects/pictures/picturelabel.h"
+#include "objects/richtext/richlabel.h"
+#include "objects/shapes/labelshapes.h"
+#include "objects/shapes/lineshape.h"
+#include "objects/shapes/supershape.h"
+#include "objects/text/counterlabel.h"
+#include "objects/text/multilinelabel.h"
+#include "objects/text/symbollabel.h"
+#include "objects/text/textlabel.h"
 #include "platform/pictureloader.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
-#include "printing/labelsheetjob.h"
 #include "printing/reportprinter.h"
+#include "printing/sheetjob.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "app/aboutbox.h"
 
 #include "app/version.h"
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 #include "platform/helptopic.h"
 
 #include <QDialogButtonBox>

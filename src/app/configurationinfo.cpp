@@ -1,6 +1,6 @@
-#include "app/configinfo.h"
+#include "app/configurationinfo.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 #include "platform/helptopic.h"
 #include "platform/messages.h"
 

@@ -1,8 +1,8 @@
 // The main window's commands on the document as a whole: saving, opening, deleting, cancelling
 // changes, and the recent-files list.
-#include "app/mrulist.h"
-#include "app/qxmainscreen.h"
-#include "design/zlabelfiler.h"
+#include "app/mainwindow.h"
+#include "app/recentfiles.h"
+#include "design/objectfiler.h"
 #include "format/streamvalues.h"
 #include "layouts/templatefile.h"
 #include "platform/commondialogs.h"

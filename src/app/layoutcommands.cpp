@@ -1,8 +1,8 @@
 // The main window's layout commands: new designs and layout changes, from the template
 // catalogue or from a layout the user types in.
-#include "app/qxmainscreen.h"
-#include "layouts/edittpl.h"
-#include "layouts/loadtpl.h"
+#include "app/mainwindow.h"
+#include "layouts/templatechooser.h"
+#include "layouts/userlayoutdialog.h"
 #include "platform/dialogrunner.h"
 
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "app/qxmainscreen.h"
+#include "app/mainwindow.h"
 #include "app/version.h"
 #include "app/weblink.h"
 #include "platform/application.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/preferences.h"
-#include "design/zqxpanel32.h"
+#include "design/toolpanel.h"
 #include "layouts/labellayout.h"
+#include "platform/preferences.h"
 
 #include <QMainWindow>
 

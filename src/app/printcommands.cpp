@@ -1,15 +1,15 @@
 // The main window's print command: a copy of the design goes through a hand-over file into the
 // print preparation dialog, so printing never touches the objects being edited.
-#include "app/qxmainscreen.h"
-#include "design/zlabelfiler.h"
+#include "app/mainwindow.h"
+#include "design/objectfiler.h"
 #include "format/streamvalues.h"
 #include "layouts/templatefile.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
-#include "printing/prelpr.h"
 #include "printing/printersetup.h"
+#include "printing/printpreparation.h"
 
 #include <QFile>
 #include <QLabel>

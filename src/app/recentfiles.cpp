@@ -1,4 +1,4 @@
-#include "app/mrulist.h"
+#include "app/recentfiles.h"
 
 #include "platform/profilefile.h"
 

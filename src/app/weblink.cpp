@@ -1,6 +1,6 @@
 #include "app/weblink.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 #include "platform/messages.h"
 
 #include <QCoreApplication>

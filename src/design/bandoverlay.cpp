@@ -1,4 +1,4 @@
-#include "design/zbandoverlay.h"
+#include "design/bandoverlay.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "design/zhandle.h"
+#include "design/selection.h"
 #include "design/zoomedgeometry.h"
 #include "layouts/labellayout.h"
 

@@ -1,9 +1,9 @@
-#include "design/zgraphc.h"
+#include "design/graphiccontrol.h"
 
 #include "design/cursors.h"
-#include "design/zbasepnl.h"
-#include "design/zhandle.h"
-#include "design/zlabelfiler.h"
+#include "design/designpanel.h"
+#include "design/objectfiler.h"
+#include "design/selection.h"
 #include "format/streamvalues.h"
 #include "platform/messages.h"
 #include "platform/numeric.h"

@@ -1,8 +1,8 @@
-#include "design/zlabelfiler.h"
+#include "design/objectfiler.h"
 
-#include "design/zbasepnl.h"
-#include "design/zgraphc.h"
-#include "design/zhandle.h"
+#include "design/designpanel.h"
+#include "design/graphiccontrol.h"
+#include "design/selection.h"
 #include "format/propertystream.h"
 #include "layouts/layoutstream.h"
 #include "platform/wholefile.h"

@@ -1,9 +1,9 @@
-#include "design/zhandle.h"
+#include "design/selection.h"
 
+#include "design/bandoverlay.h"
 #include "design/cursors.h"
-#include "design/zbandoverlay.h"
-#include "design/zbasepnl.h"
-#include "design/zgraphc.h"
+#include "design/designpanel.h"
+#include "design/graphiccontrol.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "design/zqxpanel32.h"
+#include "design/toolpanel.h"
 
-#include "design/zgraphc.h"
+#include "design/graphiccontrol.h"
 
 #include <QPointer>
 #include <algorithm>

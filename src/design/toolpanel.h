@@ -1,5 +1,5 @@
 #pragma once
-#include "design/zbasepnl.h"
+#include "design/designpanel.h"
 
 #include <QList>
 #include <functional>

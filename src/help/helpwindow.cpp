@@ -1,6 +1,6 @@
 #include "help/helpwindow.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 #include "platform/helptopic.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "help/asstwisp.h"
+#include "help/quicktips.h"
 
 #include "format/streamvalues.h"
-#include "help/asstwispform.h"
+#include "help/quicktipswindow.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "help/asstwispform.h"
+#include "help/quicktipswindow.h"
 
-#include "help/vexelbtn.h"
+#include "help/tipbutton.h"
 #include "platform/helptopic.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "help/vexelbtn.h"
+#include "help/tipbutton.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 
 #include "format/propertystream.h"
 #include "platform/codepage.h"

@@ -1,7 +1,7 @@
-#include "layouts/loadtpl.h"
+#include "layouts/templatechooser.h"
 
+#include "help/whatsthis.h"
 #include "layouts/templatefile.h"
-#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "platform/messages.h"

@@ -1,8 +1,8 @@
-#include "layouts/edittpl.h"
+#include "layouts/userlayoutdialog.h"
 
+#include "help/whatsthis.h"
 #include "layouts/labellayout.h"
 #include "layouts/templatefile.h"
-#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "platform/messages.h"

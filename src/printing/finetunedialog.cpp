@@ -1,6 +1,6 @@
-#include "printing/printft.h"
+#include "printing/finetunedialog.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 #include "platform/helptopic.h"
 
 #include <QGroupBox>

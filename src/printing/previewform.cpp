@@ -1,6 +1,6 @@
-#include "printing/prevue.h"
+#include "printing/previewform.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 
 #include "platform/messages.h"
 

@@ -1,20 +1,20 @@
-#include "printing/prelpr.h"
+#include "printing/printpreparation.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 #include "platform/helptopic.h"
 
-#include "design/zqxpanel32.h"
+#include "design/toolpanel.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
 #include "platform/screen.h"
-#include "printing/labelsheetjob.h"
+#include "printing/previewform.h"
 #include "printing/printersetup.h"
-#include "printing/prevue.h"
-#include "printing/printlbl.h"
+#include "printing/printstatus.h"
 #include "printing/reportprinter.h"
+#include "printing/sheetjob.h"
 
 #include <QComboBox>
 #include <QDir>

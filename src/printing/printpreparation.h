@@ -1,6 +1,6 @@
 #pragma once
 #include "layouts/labellayout.h"
-#include "printing/labelsheetjob.h"
+#include "printing/sheetjob.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "printing/printlbl.h"
+#include "printing/printstatus.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 
-#include "design/zqxpanel32.h"
+#include "design/toolpanel.h"
 #include "platform/messages.h"
 #include "printing/reportprinter.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/labelsheetjob.h"
+#include "printing/sheetjob.h"
 
 #include <QDialog>
 

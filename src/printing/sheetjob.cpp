@@ -1,6 +1,6 @@
-#include "printing/labelsheetjob.h"
+#include "printing/sheetjob.h"
 
-#include "design/zbasepnl.h"
+#include "design/designpanel.h"
 #include "printing/reportprinter.h"
 
 LabelLayout ApplyFineTuning(LabelLayout l, const TFineTuning &nudge)

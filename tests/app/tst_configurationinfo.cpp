@@ -1,5 +1,5 @@
-#include "app/configinfo.h"
-#include "app/qxmainscreen.h"
+#include "app/configurationinfo.h"
+#include "app/mainwindow.h"
 #include "platform/configreport.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
@@ -156,4 +156,4 @@ private slots:
 };
 
 QTEST_MAIN(TestConfigInfo)
-#include "tst_configinfo.moc"
+#include "tst_configurationinfo.moc"

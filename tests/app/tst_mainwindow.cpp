@@ -1,5 +1,5 @@
-#include "app/qxmainscreen.h"
-#include "objects/zlshapes.h"
+#include "app/mainwindow.h"
+#include "objects/shapes/labelshapes.h"
 #include "platform/commondialogs.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
@@ -325,4 +325,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMainScreen)
-#include "tst_mainscreen.moc"
+#include "tst_mainwindow.moc"

@@ -1,9 +1,9 @@
-#include "design/zlabelfiler.h"
-#include "design/zqxpanel32.h"
-#include "objects/objectkinds.h"
-#include "objects/zlshapes.h"
-#include "objects/zpclabel.h"
-#include "objects/zplabel.h"
+#include "design/objectfiler.h"
+#include "design/toolpanel.h"
+#include "objects/common/objectkinds.h"
+#include "objects/shapes/labelshapes.h"
+#include "objects/text/counterlabel.h"
+#include "objects/text/textlabel.h"
 #include "platform/programfolder.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
-#include "design/zqxpanel32.h"
-#include "objects/objectkinds.h"
+#include "design/toolpanel.h"
+#include "objects/common/objectkinds.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "design/testobject.h"
-#include "design/zqxpanel32.h"
+#include "design/toolpanel.h"
 #include "platform/programfolder.h"
 
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "design/paneldriver.h"
-#include "objects/zlshapes.h"
-#include "objects/zpbasel.h"
+#include "objects/common/baselabel.h"
+#include "objects/shapes/labelshapes.h"
 #include "platform/dialogrunner.h"
 #include "platform/programfolder.h"
 

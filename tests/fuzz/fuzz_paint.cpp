@@ -1,7 +1,7 @@
 // libFuzzer harness for drawing what a label file holds: whatever the bytes, the objects read
 // paint on the panel at two zooms and print one label on a PDF page in bounded time and memory,
 // never crashing. Reading alone (fuzz_reader) never reaches the drawing routines.
-#include "design/zlabelfiler.h"
+#include "design/objectfiler.h"
 #include "layouts/layoutstream.h"
 #include "layouts/templatefile.h"
 #include "panelworld.h"

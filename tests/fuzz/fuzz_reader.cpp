@@ -1,6 +1,6 @@
 // libFuzzer harness for the object-list and layout reader: whatever the bytes, reading ends in
 // objects or in one of the reader's messages, never in a crash, a hang or a runaway allocation.
-#include "design/zlabelfiler.h"
+#include "design/objectfiler.h"
 #include "format/streamdump.h"
 #include "layouts/layoutstream.h"
 #include "panelworld.h"

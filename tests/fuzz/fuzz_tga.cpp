@@ -1,7 +1,7 @@
 // libFuzzer harness for our own TGA decoder: whatever the bytes, decoding ends in a picture of
 // at most the stated number of pixels or in none, never in a crash, a hang or a huge allocation.
-#include "platform/tgafile.h"
 #include "platform/pictureloader.h"
+#include "platform/tgafile.h"
 
 #include <cstdint>
 

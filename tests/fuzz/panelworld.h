@@ -1,8 +1,8 @@
 #pragma once
 // What the label-file harnesses share: an offscreen application, a scratch program folder and a
 // design panel that read objects land on.
-#include "design/zqxpanel32.h"
-#include "objects/objectkinds.h"
+#include "design/toolpanel.h"
+#include "objects/common/objectkinds.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>

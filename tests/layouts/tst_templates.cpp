@@ -1,6 +1,6 @@
-#include "layouts/edittpl.h"
-#include "layouts/loadtpl.h"
+#include "layouts/templatechooser.h"
 #include "layouts/templatefile.h"
+#include "layouts/userlayoutdialog.h"
 #include "platform/messages.h"
 #include "platform/programfolder.h"
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "design/zqxpanel32.h"
+#include "design/toolpanel.h"
 #include "layouts/labellayout.h"
 #include "platform/printers.h"
-#include "printing/labelsheetjob.h"
 #include "printing/reportprinter.h"
+#include "printing/sheetjob.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "design/zlabelfiler.h"
-#include "design/zqxpanel32.h"
-#include "objects/objectkinds.h"
-#include "objects/zlshapes.h"
+#include "design/objectfiler.h"
+#include "design/toolpanel.h"
+#include "objects/common/objectkinds.h"
+#include "objects/shapes/labelshapes.h"
 #include "platform/programfolder.h"
 
 #include <QDir>

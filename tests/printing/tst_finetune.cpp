@@ -1,10 +1,10 @@
-#include "app/qxmainscreen.h"
+#include "app/mainwindow.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
-#include "printing/printft.h"
+#include "printing/finetunedialog.h"
 
 #include <QLabel>
 #include <QPushButton>

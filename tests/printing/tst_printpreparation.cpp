@@ -1,17 +1,17 @@
-#include "app/qxmainscreen.h"
+#include "app/mainwindow.h"
 #include "objects/printsheet.h"
-#include "objects/zlshapes.h"
-#include "objects/zplabel.h"
+#include "objects/shapes/labelshapes.h"
+#include "objects/text/textlabel.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"
-#include "printing/prelpr.h"
 #include "printing/filepreview.h"
-#include "printing/prevue.h"
-#include "printing/printlbl.h"
+#include "printing/previewform.h"
+#include "printing/printpreparation.h"
+#include "printing/printstatus.h"
 #include "printing/reportprinter.h"
 
 #include <QComboBox>
@@ -329,4 +329,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPrintPrep)
-#include "tst_printprep.moc"
+#include "tst_printpreparation.moc"

@@ -1,7 +1,7 @@
 #include "design/testobject.h"
-#include "design/zqxpanel32.h"
-#include "objects/zlshapes.h"
-#include "objects/zplabel.h"
+#include "design/toolpanel.h"
+#include "objects/shapes/labelshapes.h"
+#include "objects/text/textlabel.h"
 #include "platform/programfolder.h"
 #include "printing/reportpage.h"
 

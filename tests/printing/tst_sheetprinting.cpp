@@ -1,11 +1,11 @@
-#include "design/zqxpanel32.h"
+#include "design/toolpanel.h"
 #include "objects/printsheet.h"
-#include "objects/zlshapes.h"
-#include "objects/zplabel.h"
+#include "objects/shapes/labelshapes.h"
+#include "objects/text/textlabel.h"
 #include "platform/printers.h"
 #include "platform/programfolder.h"
-#include "printing/labelsheetjob.h"
 #include "printing/reportprinter.h"
+#include "printing/sheetjob.h"
 
 #include <QLabel>
 #include <QProcess>

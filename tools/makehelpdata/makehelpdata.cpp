@@ -2,7 +2,7 @@
 // its texts as "HelpText.Strings" and "HelpText.HelpData") from source texts (the form's own and
 // those its buttons share), with the program's own stream writer. Source lines: "Name = text", "Name @ context = text", or "Name = ->Other" for
 // a control that shares another's text; "#" starts a comment line.
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "objects/zpbasel.h"
+#include "objects/common/baselabel.h"
 
-#include "objects/drawlimits.h"
-#include "objects/menuitems.h"
-#include "objects/zf3d.h"
+#include "objects/common/drawlimits.h"
+#include "objects/common/menuitems.h"
+#include "objects/text/texteffectsdialog.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/numeric.h"

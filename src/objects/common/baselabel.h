@@ -1,5 +1,5 @@
 #pragma once
-#include "design/zgraphc.h"
+#include "design/graphiccontrol.h"
 
 #include <QFontMetrics>
 #include <optional>

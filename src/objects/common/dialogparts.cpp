@@ -1,4 +1,4 @@
-#include "objects/dialogparts.h"
+#include "objects/common/dialogparts.h"
 
 #include "platform/colorcombo.h"
 #include "platform/messages.h"

@@ -1,4 +1,4 @@
-#include "objects/menuitems.h"
+#include "objects/common/menuitems.h"
 
 #include "platform/canvasobjects.h"
 

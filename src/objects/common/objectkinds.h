@@ -1,5 +1,5 @@
 #pragma once
-#include "design/zqxpanel32.h"
+#include "design/toolpanel.h"
 
 // Every kind of label object the program has: one row per drawing tool, in the order the
 // classes are registered for reading. Adding a kind is adding its row here.

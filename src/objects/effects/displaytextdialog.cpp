@@ -1,17 +1,17 @@
-#include "objects/zstprop.h"
+#include "objects/effects/displaytextdialog.h"
 
-#include "objects/dialogparts.h"
-#include "objects/zbimageb.h"
-#include "objects/symbolfonts.h"
-#include "objects/zgetsym.h"
-#include "objects/zsstext.h"
+#include "help/whatsthis.h"
+#include "objects/common/dialogparts.h"
+#include "objects/effects/displaytext.h"
+#include "objects/pictures/texturebrowser.h"
+#include "objects/text/symbolfonts.h"
+#include "objects/text/symbolpicker.h"
 #include "platform/codepage.h"
 #include "platform/colorcombo.h"
 #include "platform/commondialogs.h"
-#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
-#include "platform/helptopic.h"
 #include "platform/dialogrunner.h"
+#include "platform/helptopic.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
-#include "objects/zimageb.h"
+#include "objects/pictures/picturebrowser.h"
 
-#include "objects/picturefiles.h"
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
+#include "objects/pictures/picturefiles.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "platform/messages.h"

@@ -1,4 +1,4 @@
-#include "objects/picturefiles.h"
+#include "objects/pictures/picturefiles.h"
 
 #include "platform/profilefile.h"
 #include "platform/programfolder.h"

@@ -1,6 +1,6 @@
-#include "objects/zimage.h"
+#include "objects/pictures/picturelabel.h"
 
-#include "objects/zimageb.h"
+#include "objects/pictures/picturebrowser.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/numeric.h"

@@ -1,7 +1,7 @@
-#include "objects/zprichl.h"
+#include "objects/richtext/richlabel.h"
 
-#include "design/zbasepnl.h"
-#include "objects/zprichle.h"
+#include "design/designpanel.h"
+#include "objects/richtext/richtexteditor.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
 #include "platform/numeric.h"

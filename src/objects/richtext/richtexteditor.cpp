@@ -1,8 +1,8 @@
-#include "objects/zprichle.h"
+#include "objects/richtext/richtexteditor.h"
 
+#include "help/whatsthis.h"
 #include "platform/canvasobjects.h"
 #include "platform/colorcombo.h"
-#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 #include "richtext/richtextengine.h"

@@ -1,6 +1,6 @@
-#include "objects/zlshapes.h"
+#include "objects/shapes/labelshapes.h"
 
-#include "objects/menuitems.h"
+#include "objects/common/menuitems.h"
 #include "platform/commondialogs.h"
 #include "platform/numeric.h"
 #include "platform/screen.h"

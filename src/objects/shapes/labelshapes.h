@@ -1,5 +1,5 @@
 #pragma once
-#include "design/zgraphc.h"
+#include "design/graphiccontrol.h"
 
 // A rectangle, rounded rectangle or ellipse filling the object's bounds, with a pen and a brush.
 class TZLabelShapes : public TZGraphicControl

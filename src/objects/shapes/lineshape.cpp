@@ -1,7 +1,7 @@
-#include "objects/zlines.h"
+#include "objects/shapes/lineshape.h"
 
-#include "design/zbasepnl.h"
-#include "objects/menuitems.h"
+#include "design/designpanel.h"
+#include "objects/common/menuitems.h"
 #include "platform/commondialogs.h"
 #include "platform/numeric.h"
 #include "platform/screen.h"

@@ -1,7 +1,7 @@
-#include "objects/zsshape.h"
+#include "objects/shapes/supershape.h"
 
-#include "objects/drawlimits.h"
-#include "objects/zssprop.h"
+#include "objects/common/drawlimits.h"
+#include "objects/shapes/supershapedialog.h"
 #include "platform/dialogrunner.h"
 #include "platform/numeric.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "design/zgraphc.h"
+#include "design/graphiccontrol.h"
 #include "format/storedobjects.h"
-#include "objects/surfaces.h"
+#include "objects/shapes/surfaces.h"
 
 #include <QPainterPath>
 #include <QPolygon>

@@ -1,10 +1,10 @@
-#include "objects/zssprop.h"
+#include "objects/shapes/supershapedialog.h"
 
-#include "objects/dialogparts.h"
-#include "objects/zbimageb.h"
-#include "objects/zsshape.h"
+#include "help/whatsthis.h"
+#include "objects/common/dialogparts.h"
+#include "objects/pictures/texturebrowser.h"
+#include "objects/shapes/supershape.h"
 #include "platform/colorcombo.h"
-#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 

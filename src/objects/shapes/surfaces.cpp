@@ -1,4 +1,4 @@
-#include "objects/surfaces.h"
+#include "objects/shapes/surfaces.h"
 
 #include "platform/numeric.h"
 

@@ -1,6 +1,6 @@
-#include "objects/zgetctr.h"
+#include "objects/text/counterdialog.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 

@@ -1,6 +1,6 @@
-#include "objects/zpclabel.h"
+#include "objects/text/counterlabel.h"
 
-#include "objects/zgetctr.h"
+#include "objects/text/counterdialog.h"
 #include "platform/dialogrunner.h"
 
 #include <QLineEdit>

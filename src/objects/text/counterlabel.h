@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/zpbasel.h"
+#include "objects/common/baselabel.h"
 
 // A text label whose text is a number that goes up from one printed label to the next: the
 // number between a text before and a text after it, at least LeadingZeros digits long.

@@ -1,9 +1,9 @@
-#include "objects/zpmbasel.h"
+#include "objects/text/multilinebase.h"
 
 #include "format/storedobjects.h"
-#include "objects/drawlimits.h"
-#include "objects/menuitems.h"
-#include "objects/wordwrap.h"
+#include "objects/common/drawlimits.h"
+#include "objects/common/menuitems.h"
+#include "objects/text/wordwrap.h"
 #include "platform/commondialogs.h"
 #include "platform/numeric.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "design/zgraphc.h"
+#include "design/graphiccontrol.h"
 #include "format/storedobjects.h"
 
 // A block of lines in one font, each aligned left, right or centred within the object, and

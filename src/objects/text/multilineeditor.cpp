@@ -1,6 +1,6 @@
-#include "objects/zmlted.h"
+#include "objects/text/multilineeditor.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 

@@ -1,6 +1,6 @@
-#include "objects/zpmlabel.h"
+#include "objects/text/multilinelabel.h"
 
-#include "objects/zmlted.h"
+#include "objects/text/multilineeditor.h"
 #include "platform/dialogrunner.h"
 
 #include <QMenu>

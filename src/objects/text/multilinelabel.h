@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/zpmbasel.h"
+#include "objects/text/multilinebase.h"
 
 class QAction;
 

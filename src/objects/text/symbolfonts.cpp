@@ -1,4 +1,4 @@
-#include "objects/symbolfonts.h"
+#include "objects/text/symbolfonts.h"
 
 #include "platform/canvasobjects.h"
 #include "platform/codepage.h"

@@ -1,8 +1,8 @@
-#include "objects/zpslabel.h"
+#include "objects/text/symbollabel.h"
 
-#include "design/zbasepnl.h"
-#include "objects/symbolfonts.h"
-#include "objects/zgetsym.h"
+#include "design/designpanel.h"
+#include "objects/text/symbolfonts.h"
+#include "objects/text/symbolpicker.h"
 #include "platform/codepage.h"
 #include "platform/dialogrunner.h"
 

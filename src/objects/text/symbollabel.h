@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/zpbasel.h"
+#include "objects/common/baselabel.h"
 
 // One character of a symbol font, picked from a grid of the font's characters. Its size always
 // follows the glyph, and the panel's Font command leaves it alone.

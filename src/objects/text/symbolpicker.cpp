@@ -1,9 +1,9 @@
-#include "objects/zgetsym.h"
+#include "objects/text/symbolpicker.h"
 
-#include "objects/symbolfonts.h"
+#include "help/whatsthis.h"
+#include "objects/text/symbolfonts.h"
 #include "platform/codepage.h"
 #include "platform/commondialogs.h"
-#include "help/odshelp.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 

@@ -1,6 +1,6 @@
-#include "objects/zgettext.h"
+#include "objects/text/textdialog.h"
 
-#include "help/odshelp.h"
+#include "help/whatsthis.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 

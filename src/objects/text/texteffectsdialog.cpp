@@ -1,11 +1,11 @@
-#include "objects/zf3d.h"
+#include "objects/text/texteffectsdialog.h"
 
-#include "help/odshelp.h"
-#include "platform/dialogbuttons.h"
-#include "platform/helptopic.h"
-#include "objects/zplabel.h"
+#include "help/whatsthis.h"
+#include "objects/text/textlabel.h"
 #include "platform/canvasobjects.h"
 #include "platform/colorcombo.h"
+#include "platform/dialogbuttons.h"
+#include "platform/helptopic.h"
 
 #include <QComboBox>
 #include <QFormLayout>

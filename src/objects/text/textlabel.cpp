@@ -1,6 +1,6 @@
-#include "objects/zplabel.h"
+#include "objects/text/textlabel.h"
 
-#include "objects/zgettext.h"
+#include "objects/text/textdialog.h"
 #include "platform/dialogrunner.h"
 
 #include <QMenu>

@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/zpbasel.h"
+#include "objects/common/baselabel.h"
 
 // The plain text label that the text tool creates.
 class TZPLabel : public TZBaseLabel

@@ -1,6 +1,6 @@
-#include "objects/wordwrap.h"
+#include "objects/text/wordwrap.h"
 
-#include "objects/drawlimits.h"
+#include "objects/common/drawlimits.h"
 
 namespace {
 

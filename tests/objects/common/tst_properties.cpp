@@ -1,6 +1,6 @@
-#include "objects/zlines.h"
-#include "objects/zlshapes.h"
-#include "objects/zplabel.h"
+#include "objects/shapes/labelshapes.h"
+#include "objects/shapes/lineshape.h"
+#include "objects/text/textlabel.h"
 
 #include <QMetaProperty>
 #include <QtTest>

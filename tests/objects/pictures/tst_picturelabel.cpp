@@ -1,10 +1,10 @@
+#include "design/objectfiler.h"
 #include "design/paneldriver.h"
-#include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
-#include "objects/picturefiles.h"
+#include "objects/pictures/picturebrowser.h"
+#include "objects/pictures/picturefiles.h"
+#include "objects/pictures/picturelabel.h"
 #include "objects/printsheet.h"
-#include "objects/zimage.h"
-#include "objects/zimageb.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/pictureloader.h"
@@ -656,4 +656,4 @@ private slots:
 };
 
 QTEST_MAIN(TestImage)
-#include "tst_image.moc"
+#include "tst_picturelabel.moc"

@@ -1,11 +1,11 @@
+#include "design/objectfiler.h"
 #include "design/paneldriver.h"
-#include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
-#include "objects/picturefiles.h"
+#include "objects/pictures/picturefiles.h"
+#include "objects/pictures/texturebrowser.h"
 #include "objects/printsheet.h"
-#include "objects/zbimageb.h"
-#include "objects/zsshape.h"
-#include "objects/zssprop.h"
+#include "objects/shapes/supershape.h"
+#include "objects/shapes/supershapedialog.h"
 #include "platform/colorcombo.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
@@ -729,4 +729,4 @@ private slots:
 };
 
 QTEST_MAIN(TestEffectShape)
-#include "tst_effectshape.moc"
+#include "tst_supershape.moc"

@@ -1,10 +1,10 @@
+#include "design/objectfiler.h"
 #include "design/paneldriver.h"
-#include "design/zlabelfiler.h"
 #include "format/streamvalues.h"
 #include "objects/printsheet.h"
-#include "objects/wordwrap.h"
-#include "objects/zmlted.h"
-#include "objects/zpmlabel.h"
+#include "objects/text/multilineeditor.h"
+#include "objects/text/multilinelabel.h"
+#include "objects/text/wordwrap.h"
 #include "platform/dialogrunner.h"
 #include "platform/programfolder.h"
 
@@ -282,4 +282,4 @@ const QStringList TestMultiLine::kAddress = {QStringLiteral("Mrs Henrietta Worth
                                              QStringLiteral("Little Snoring NR21 0AA")};
 
 QTEST_MAIN(TestMultiLine)
-#include "tst_multiline.moc"
+#include "tst_multilinelabel.moc"
