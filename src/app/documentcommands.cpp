@@ -138,7 +138,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
 {
     const QString unableToOpen =
         QStringLiteral("Unable to open ") + path + QStringLiteral(". Possibly corrupted, posibly not a Tessaly file");
-    QString unusableLayout;
+    QStringList reasons; // what the message adds to the line above
     Busy = true;
     LabelPanel->ClearAllObjects();
     bool readWhole = true;
@@ -150,7 +150,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
         auto applyLayout = [&] {
             // A damaged layout would size the design beyond any label: the current one stays.
             if (const QString problem = LabelSizeProblem(record); !problem.isEmpty()) {
-                unusableLayout = QStringLiteral("The layout %1 cannot be used: %2.").arg(record.TemplateName, problem);
+                reasons << QStringLiteral("The layout %1 cannot be used: %2.").arg(record.TemplateName, problem);
                 readWhole = false;
                 return;
             }
@@ -160,8 +160,9 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
         try {
             TZLabelObjectFiler().LoadFromFile(this, *LabelPanel, record, path);
             applyLayout();
-        } catch (const TStreamDamage &) {
-            applyLayout(); // all was read; only something in it is lost
+        } catch (const TStreamDamage &damage) {
+            if (damage.Message() != StreamMessages::InvalidValue()) reasons << damage.Message();
+            applyLayout(); // all was read; only something in it cannot be used
             readWhole = false;
         } catch (const TStreamError &) {
             readWhole = false;
@@ -176,7 +177,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
         // What could be read stays on screen as an untitled design; the file is left as it is,
         // so a later Save cannot overwrite it with less.
         CurrentFileName.clear();
-        ShowInfo(unusableLayout.isEmpty() ? unableToOpen : unableToOpen + u'\r' + unusableLayout);
+        ShowInfo((QStringList{unableToOpen} + reasons).join(u'\r'));
     }
     SetChangesMade(false);
     QCoreApplication::processEvents();

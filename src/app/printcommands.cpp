@@ -43,17 +43,24 @@ void TQXMainScreen::mnuPrintClick()
     const QString handOver = HandOverFileName();
     try {
         QCoreApplication::processEvents();
-        {
-            TZoomOneGuard fullSize(*LabelPanel);
-            TZLabelObjectFiler().SaveToFile(*LabelPanel, handOver, record);
-        }
+        TZoomOneGuard fullSize(*LabelPanel);
+        TZLabelObjectFiler().SaveToFile(*LabelPanel, handOver, record);
+    } catch (const TStreamError &) {
+        // A settings folder that cannot be written is no fault of the printer.
+        ShowInfo(QStringLiteral("Unable to write to ") + handOver);
+        return;
+    }
+    try {
         QCoreApplication::processEvents();
-
         TLabelPrintPrep dialog(Layout, {Preferences.TopMarginNudge, Preferences.LeftMarginNudge,
                                         Preferences.VerticalSpacing, Preferences.HorizontalSpacing},
                                this);
         LabelLayout readBack;
-        TZLabelObjectFiler().LoadFromFile(&dialog, *dialog.LabelPanel, readBack, handOver);
+        try {
+            TZLabelObjectFiler().LoadFromFile(&dialog, *dialog.LabelPanel, readBack, handOver);
+        } catch (const TStreamDamage &) {
+            // The design's own pictures that cannot be shown: paper shows what the screen shows.
+        }
         dialog.LabelsPerPageCaption->setText(QStringLiteral("(%1 labels per page)").arg(CurrentRecord().LabelsPerPage()));
         dialog.DesignFile = CurrentFileName;
         dialog.PdfFile = Preferences.PdfFile;

@@ -5,6 +5,7 @@
 #include "design/selection.h"
 #include "format/propertystream.h"
 #include "layouts/layoutstream.h"
+#include "platform/pictureloader.h"
 #include "platform/wholefile.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ std::optional<QByteArray> LoadBytes(const QString &path)
 // over a design that holds all the rest.
 void ThrowIfDamaged(const TStreamReader &reader)
 {
-    if (reader.Damaged()) throw TStreamDamage(StreamMessages::InvalidValue());
+    if (reader.Damaged()) throw TStreamDamage(reader.Damage().isEmpty() ? StreamMessages::InvalidValue() : reader.Damage());
 }
 
 } // namespace
@@ -131,6 +132,7 @@ QString TZLabelObjectFiler::ComponentName(const QString &stored)
 
 QList<TZGraphicControl *> TZLabelObjectFiler::ReadObjectList(TStreamReader &reader, QObject *owner, TZBasePanel &panel)
 {
+    const TPictureBudget pictures(kMostDesignPixels);
     ReadOwner = owner ? owner : &panel;
     usedNames_ = {ReadOwner->objectName()};
     for (const QObject *component : ReadOwner->findChildren<QObject *>()) usedNames_.insert(component->objectName());

@@ -73,11 +73,16 @@ QByteArray ReadWithLength(TStreamReader &data)
 void TPicture::SetGraphic(const TGraphic &graphic)
 {
     graphic_ = graphic;
+    unreadable_.clear();
     emit Changed();
 }
 
 void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
 {
+    if (graphic_.IsEmpty() && !unreadable_.isEmpty()) {
+        writer.WriteShortText(path + QStringLiteral("Data"));
+        writer.WriteBinary(unreadable_);
+    }
     if (graphic_.IsEmpty()) return;
     QString name = graphic_.Kind() == TGraphic::gkMetafile ? kMetafileClass : kSvgClass;
     QByteArray bytes = graphic_.Bytes();
@@ -108,12 +113,14 @@ void TPicture::WriteExtras(TStreamWriter &writer, const QString &path) const
 bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
 {
     if (entry != QStringLiteral("Data")) return false;
-    TStreamReader data(reader.ReadBinary());
+    const QByteArray stored = reader.ReadBinary();
+    TStreamReader data(stored);
     const QString className = data.ReadShortText();
     const QByteArray bytes = ReadWithLength(data);
     std::optional<TGraphic> graphic;
+    QString why;
     if (className == kBitmapClass) {
-        const QImage image = DecodePicture(bytes, "bmp");
+        const QImage image = DecodePicture(bytes, "bmp", &why);
         if (!image.isNull()) graphic = TGraphic::FromImage(image);
     } else if (className == kSvgClass) {
         graphic = TGraphic::FromSvg(bytes);
@@ -122,13 +129,16 @@ bool TPicture::ReadExtra(TStreamReader &reader, const QString &entry)
     } else {
         for (const TEncodedClass &encoded : kEncodedClasses) {
             if (className != QLatin1String(encoded.className)) continue;
-            const QImage image = DecodePicture(bytes, encoded.format);
+            const QImage image = DecodePicture(bytes, encoded.format, &why);
             if (!image.isNull()) graphic = TGraphic::FromEncoded(image, bytes, encoded.format);
         }
     }
-    // The entry was read whole, so the stream goes on; the picture stays empty.
-    if (!graphic) reader.NoteDamage();
     SetGraphic(graphic.value_or(TGraphic()));
+    // The entry was read whole, so the stream goes on; the picture shows nothing, and is kept.
+    if (!graphic) {
+        unreadable_ = stored;
+        reader.NoteDamage(why);
+    }
     return true;
 }
 
@@ -151,16 +161,17 @@ bool TBitmap::ReadExtra(TStreamReader &reader, const QString &entry)
     if (entry != QStringLiteral("Data")) return false;
     const QByteArray stored = reader.ReadBinary();
     QImage image;
+    QString why;
     try {
         TStreamReader data(stored);
-        image = DecodePicture(ReadWithLength(data), "bmp");
+        image = DecodePicture(ReadWithLength(data), "bmp", &why);
     } catch (const TStreamError &) {
         // a length longer than the entry: the bitmap is damaged, the stream around it is not
     }
     SetImage(image);
     if (image.isNull()) {
         unreadable_ = stored;
-        reader.NoteDamage();
+        reader.NoteDamage(why);
     }
     return true;
 }

@@ -61,6 +61,10 @@ signals:
 
 private:
     TGraphic graphic_;
+    // The stored entry of a picture that cannot be shown (damaged, or beyond the pixels a
+    // picture or a design may decode to), written back as it was read so that saving loses
+    // nothing; empty once another picture is set.
+    QByteArray unreadable_;
 };
 
 // A bitmap kept as the entry "Data": a binary value holding a 4-byte length and a whole BMP file,

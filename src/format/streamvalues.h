@@ -97,9 +97,15 @@ public:
     void SkipValue(int depth = 0);
 
     // A value whose bytes were whole but whose content could not be used (a damaged picture):
-    // the reading goes on, and the reader of the whole stream reports it at the end.
-    void NoteDamage() { damaged_ = true; }
+    // the reading goes on, and the reader of the whole stream reports it at the end, with the
+    // first reason given.
+    void NoteDamage(const QString &reason = {})
+    {
+        if (!damaged_) damage_ = reason;
+        damaged_ = true;
+    }
     bool Damaged() const { return damaged_; }
+    const QString &Damage() const { return damage_; }
 
 private:
     const char *Take(qsizetype count);
@@ -107,4 +113,5 @@ private:
     QByteArray data_;
     qsizetype pos_ = 0;
     bool damaged_ = false;
+    QString damage_;
 };

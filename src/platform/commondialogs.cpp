@@ -1,8 +1,12 @@
 #include "platform/commondialogs.h"
 
+#include "platform/messages.h"
+
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 
@@ -69,7 +73,8 @@ void SetFileChooser(std::function<std::optional<QString>(const TFileRequest &)> 
     FileChooser() = std::move(chooser);
 }
 
-std::optional<QString> ChooseFile(const TFileRequest &request)
+namespace {
+std::optional<QString> AskForFile(const TFileRequest &request)
 {
     if (FileChooser()) return FileChooser()(request);
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder, request.filter);
@@ -79,4 +84,24 @@ std::optional<QString> ChooseFile(const TFileRequest &request)
     if (request.save && !request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+// A name whose bytes are not text in the file system's encoding reaches the program with
+// replacement characters: opening it would fail, and saving under it would write another file.
+// Such a name is shown in the list but cannot be used; one that truly holds the character exists.
+bool UsableName(const QString &path)
+{
+    if (!path.contains(QChar::ReplacementCharacter)) return true;
+    const QFileInfo file(path);
+    if (file.exists()) return true;
+    return !file.fileName().contains(QChar::ReplacementCharacter) && file.dir().exists();
+}
+} // namespace
+
+std::optional<QString> ChooseFile(const TFileRequest &request)
+{
+    const std::optional<QString> path = AskForFile(request);
+    if (!path || UsableName(*path)) return path;
+    ShowInfo(QStringLiteral("The name %1 cannot be used: it is not text in the file system's encoding (UTF-8).").arg(*path));
+    return std::nullopt;
 }

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // The extensions the program reads pictures from, and the reader each is a hint for.
@@ -33,6 +36,8 @@ constexpr int kMostPictureMegabytes = int((4 * kMostPicturePixels + (1 << 20) - 
 // Most bytes of a picture file read whole into memory.
 constexpr qint64 kMostPictureFileBytes = 8 * kMostPicturePixels;
 
+thread_local TPictureBudget *currentBudget = nullptr;
+
 QString TooLarge(QSize size)
 {
     return QStringLiteral("The picture is %1 \u00d7 %2 pixels; the largest is %3 megapixels.")
@@ -41,17 +46,28 @@ QString TooLarge(QSize size)
         .arg(kMostPicturePixels / 1'000'000);
 }
 
+QString OverBudget()
+{
+    return QStringLiteral("The pictures of this design pass %1 megapixels together; those beyond are not shown, and are "
+                          "kept unchanged when it is saved.")
+        .arg(kMostDesignPixels / 1'000'000);
+}
+
 // The picture in the bytes, and the format its content turned out to be; a null image and the
 // reason when it cannot be had.
 QImage Read(const QByteArray &bytes, const QByteArray &formatHint, QByteArray *format, QString *error)
 {
     // Qt reads no PCX, and of TGA only some uncompressed files: both are decoded here.
     if (formatHint == "pcx" || formatHint == "tga") {
-        const QImage image = formatHint == "pcx" ? DecodePcx(bytes, kMostPicturePixels) : DecodeTga(bytes, kMostPicturePixels);
-        if (image.isNull())
+        const qint64 most = std::min(kMostPicturePixels, TPictureBudget::Left());
+        const QImage image = formatHint == "pcx" ? DecodePcx(bytes, most) : DecodeTga(bytes, most);
+        if (image.isNull() && most < kMostPicturePixels)
+            *error = OverBudget();
+        else if (image.isNull())
             *error = QStringLiteral("The picture cannot be read: the file is damaged, of a kind not supported, or larger "
                                     "than %1 megapixels.")
                          .arg(kMostPicturePixels / 1'000'000);
+        TPictureBudget::Spend(qint64(image.width()) * image.height());
         *format = formatHint;
         return image;
     }
@@ -65,18 +81,42 @@ QImage Read(const QByteArray &bytes, const QByteArray &formatHint, QByteArray *f
     reader.setAllocationLimit(kMostPictureMegabytes);
     QSize size = reader.size();
     if (size.height() < 0) size.setHeight(-size.height()); // a bitmap stored top to bottom
+    const qint64 pixels = qint64(size.width()) * size.height();
     QImage image;
-    if (size.isValid() && qint64(size.width()) * size.height() > kMostPicturePixels) {
+    if (size.isValid() && pixels > kMostPicturePixels) {
         *error = TooLarge(size);
+    } else if (size.isValid() && pixels > TPictureBudget::Left()) {
+        *error = OverBudget();
     } else if (!size.isValid() || !reader.read(&image)) {
         *error = QStringLiteral("The picture cannot be read: %1.").arg(reader.errorString());
         image = QImage();
     }
+    TPictureBudget::Spend(qint64(image.width()) * image.height());
     *format = reader.format();
     return image;
 }
 
 } // namespace
+
+TPictureBudget::TPictureBudget(qint64 pixels) : left_(pixels), outer_(currentBudget)
+{
+    currentBudget = this;
+}
+
+TPictureBudget::~TPictureBudget()
+{
+    currentBudget = outer_;
+}
+
+qint64 TPictureBudget::Left()
+{
+    return currentBudget ? currentBudget->left_ : std::numeric_limits<qint64>::max();
+}
+
+void TPictureBudget::Spend(qint64 pixels)
+{
+    if (currentBudget) currentBudget->left_ -= std::min(pixels, currentBudget->left_);
+}
 
 TGraphic LoadPictureFile(const QString &path, QString *error)
 {
@@ -110,11 +150,11 @@ TGraphic LoadPictureFile(const QString &path, QString *error)
     return TGraphic::FromImage(image);
 }
 
-QImage DecodePicture(const QByteArray &bytes, const QByteArray &formatHint)
+QImage DecodePicture(const QByteArray &bytes, const QByteArray &formatHint, QString *error)
 {
     QByteArray format;
-    QString error;
-    return Read(bytes, formatHint, &format, &error);
+    QString unused;
+    return Read(bytes, formatHint, &format, error ? error : &unused);
 }
 
 QStringList PictureFilePatterns()

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <limits>
 
 class TestDocuments : public QObject
@@ -252,6 +253,30 @@ private slots:
         QVERIFY(window->ChangesMade);
         QCOMPARE(window->LabelPanel->ZoomFactor(), zoom);
         QVERIFY(messages.last().startsWith(QStringLiteral("Unable to save ") + path));
+    }
+
+    // A file whose name is not UTF-8 (a byte 0xFF) reaches the dialog's answer with a replacement
+    // character; saving over it must not write a second file under the replaced name.
+    void aNameTheFileSystemCannotCarryIsRefusedNotRewritten()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        const QByteArray raw = QFile::encodeName(dir->path()) + "/a\xff" "b.qx";
+        std::FILE *existing = std::fopen(raw.constData(), "w");
+        QVERIFY(existing);
+        std::fclose(existing);
+        chosenFile = QFile::decodeName(raw);
+        QVERIFY(chosenFile->contains(QChar::ReplacementCharacter));
+        QVERIFY(!window->mnuSaveAsClick());
+        QVERIFY(!QFile::exists(*chosenFile)); // nothing written under the replaced name
+        QVERIFY(window->ChangesMade);
+        QVERIFY2(messages.last().contains(QStringLiteral("is not text in the file system's encoding")), qPrintable(messages.last()));
+        // A file that truly holds the character in its name is an ordinary file.
+        chosenFile = Path(QStringLiteral("a\uFFFDb.qx"));
+        QFile real(*chosenFile);
+        QVERIFY(real.open(QIODevice::WriteOnly));
+        real.close();
+        QVERIFY(window->mnuSaveAsClick());
+        QVERIFY(QFileInfo(*chosenFile).size() > 0);
     }
 
     void aDamagedFileOpensAsAnUntitledDesignAndStaysUntouched()

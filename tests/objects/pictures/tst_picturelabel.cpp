@@ -511,6 +511,44 @@ private slots:
         QCOMPARE(other.Objects().size(), 2); // everything was read
         QVERIFY(static_cast<TZImage *>(other.Objects()[0])->Picture()->IsEmpty());
         QCOMPARE(read.TemplateName, QStringLiteral("Damaged picture"));
+        // Saving again writes the damaged picture back as it came.
+        const QByteArray rewritten = TZLabelObjectFiler::LabelFileBytes(other.Objects(), read);
+        const QByteArray stored = file.mid(file.indexOf("TBitmap"), 7 + 4 + 0xF6); // name, length, the BMP
+        QVERIFY(rewritten.contains(stored));
+    }
+
+    // Four 64-megapixel pictures in a small file: three fit the design's 200 megapixels, the
+    // fourth is not decoded, the reader says why, and saving writes all four back unchanged.
+    void aDesignsPicturesTogetherHaveALimitAndTheRestIsKept()
+    {
+        QImage grey(8000, 8000, QImage::Format_Grayscale8);
+        grey.fill(128);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(grey.save(&buffer, "PNG"));
+        QList<TZGraphicControl *> written;
+        for (int i = 0; i < 4; ++i) {
+            TZImage *image = Add({}, QRect(10 + 20 * i, 10, 15, 15));
+            image->Picture()->SetGraphic(TGraphic::FromEncoded(grey, png, "png"));
+            written << image;
+        }
+        grey = QImage();
+        const QByteArray file = TZLabelObjectFiler::ObjectListBytes(written);
+        QVERIFY(file.size() < 2'000'000);
+
+        QWidget owner;
+        TZTessalyPanel32 other(&owner);
+        TStreamReader reader(file);
+        TZLabelObjectFiler().ReadObjectList(reader, &owner, other);
+        QVERIFY(reader.Damaged());
+        QVERIFY2(reader.Damage().contains(QStringLiteral("200 megapixels together")), qPrintable(reader.Damage()));
+        QCOMPARE(other.Objects().size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(static_cast<TZImage *>(other.Objects()[i])->Picture()->IsEmpty(), i == 3);
+            QCOMPARE(PictureEntry(TZLabelObjectFiler::ObjectListBytes({other.Objects()[i]})),
+                     PictureEntry(TZLabelObjectFiler::ObjectListBytes({written[i]})));
+        }
     }
 
     void hugeOrDamagedPicturesAreRefused()
