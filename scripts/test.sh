@@ -2,16 +2,21 @@
 # Installs what Tessaly needs, builds it with its tests and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 bash scripts/install-deps.sh
 bash scripts/build.sh
-# A real spooler for the printing tests, where one can be started (as root).
+# A real spooler for the printing tests, where one can be started (as root). However the run ends,
+# the spooler, its queue and its PDF folder go again and the default printer is put back.
 if [ "$(id -u)" -eq 0 ]; then
-  bash scripts/start-cups.sh || echo "no print spooler: the spooler test will be skipped"
+  cups_state=$(mktemp)
+  trap 'bash "$root/scripts/stop-cups.sh" "$cups_state"' EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  bash scripts/start-cups.sh "$cups_state" || echo "no print spooler: the spooler test will be skipped"
 fi
 export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure --timeout 300
-cd ..
+(cd build && ctest --output-on-failure --timeout 300)
 
 # The Debian package, with its file list and dependencies checked.
 bash scripts/package.sh
