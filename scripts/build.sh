@@ -10,6 +10,10 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # CI builds once, runs the tests and never steps through them: line tables alone keep file and
+  # line in backtraces, and leave each statically linked test a fraction of the size.
+  ci_flags=()
+  [ "${CI:-}" != true ] || ci_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ci_flags[@]}"
 fi
 cmake --build build --parallel "$(nproc)"

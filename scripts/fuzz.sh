@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+# Line tables are all a crash report needs for file and line.
 if [ ! -f build-fuzz/build.ninja ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_FUZZ=ON
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DTESSALY_FUZZ=ON
 fi
 # reader name : seed folder [: longest input, where a reader's cost grows with the input's size]
 fuzzers=(fuzz_reader:labels fuzz_paint:paint:65536 fuzz_templates:templates fuzz_profile:profile fuzz_pictures:pictures

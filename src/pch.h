@@ -1,4 +1,4 @@
-// Precompiled Qt headers shared by the program's libraries; each takes what it links.
+// Precompiled Qt headers, made once (target tessaly_pch) and shared by the libraries and tests.
 #pragma once
 #include <QtCore>
 #if __has_include(<QtGui>)

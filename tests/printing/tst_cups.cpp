@@ -11,13 +11,17 @@
 #include <QtTest>
 #include <unistd.h>
 
-// Prints through a real spooler: cupsd with a cups-pdf queue (scripts/start-cups.sh). cups-pdf
-// turns text into outlines, so the pages are checked as pictures.
+// Prints through a real spooler: cupsd with a cups-pdf queue (scripts/start-cups.sh), put back as
+// it was when the test ends (scripts/stop-cups.sh). cups-pdf turns text into outlines, so the
+// pages are checked as pictures.
 class TestCups : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir dir;
+
+    // What start-cups.sh changed; nothing when the test command had already started the spooler.
+    QString SpoolerState() const { return dir.filePath(QStringLiteral("cups.state")); }
 
     static QStringList PdfsIn(const QString &folder)
     {
@@ -33,9 +37,14 @@ private slots:
         RegisterLabelObjectClasses();
         if (getuid() != 0) QSKIP("the spooler can only be started as root");
         QProcess start;
-        start.start(QStringLiteral("bash"), {QStringLiteral(TESSALY_SOURCE_DIR "/scripts/start-cups.sh")});
+        start.start(QStringLiteral("bash"), {QStringLiteral(TESSALY_SOURCE_DIR "/scripts/start-cups.sh"), SpoolerState()});
         if (!start.waitForFinished(30000) || start.exitCode() != 0)
             QSKIP(qPrintable(QStringLiteral("no spooler could be started: ") + QString::fromUtf8(start.readAllStandardError())));
+    }
+
+    void cleanupTestCase()
+    {
+        QProcess::execute(QStringLiteral("bash"), {QStringLiteral(TESSALY_SOURCE_DIR "/scripts/stop-cups.sh"), SpoolerState()});
     }
 
     void aLabelPrintedThroughTheSpoolerLandsInPlace()

@@ -1,0 +1,1 @@
+// The target that makes the shared precompiled header (src/CMakeLists.txt) needs a source of its own.
