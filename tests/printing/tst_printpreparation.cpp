@@ -208,6 +208,27 @@ private slots:
         QVERIFY(HandOverFiles().isEmpty());
     }
 
+    // A settings folder where nothing can be written (here a file stands where the folders
+    // would be, which stops root too) is named as such, not blamed on the printer.
+    void anUnwritableHandOverFileIsNamedNotBlamedOnThePrinter()
+    {
+        TQXMainScreen window;
+        window.FormActivate();
+        const QString blocked = dir->filePath(QStringLiteral("a-file"));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+        OverrideProgramFolder(blocked);
+        SetDialogDriver([](QDialog &dialog) { dialog.reject(); });
+        messages.clear();
+        window.mnuPrintClick();
+        OverrideProgramFolder(dir->path());
+        dataHome.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", dataHome);
+        QCOMPARE(messages, QStringList{QStringLiteral("Unable to write to ") + blocked + QStringLiteral("/Tessaly/QX0.TMP")});
+    }
+
     void aPreviewShowsOneSheetAndZoomsByClicks()
     {
         TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
