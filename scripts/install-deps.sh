@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf
   poppler-utils desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
-  clang
+  clang lintian
 )
 
 missing=()

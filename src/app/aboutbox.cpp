@@ -29,11 +29,12 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
                        "<p>Design labels and print them on sheets of label stock: address labels, cards, disk and "
                        "folder labels, badges. Place text, counters, symbols, shapes, pictures and special effects "
                        "on a label, and print a copy at every chosen position of every sheet.</p>"
-                       "<p>%4</p>"
+                       "<p>%4 %5 (<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">gnu.org/licenses</a>)</p>"
                        "<p>It is built with Qt %3, used under the GNU Lesser General Public License, version 3 "
                        "(<a href=\"https://www.qt.io/licensing/\">qt.io/licensing</a>).</p>"
                        "<p>The help tells how to use it: press F1 or click Help.</p>")
-            .arg(kProgramTitle, kProgramVersion, QString::fromLatin1(qVersion()), kProgramLicence.toHtmlEscaped()));
+            .arg(kProgramTitle, kProgramVersion, QString::fromLatin1(qVersion()), kProgramCopyright.toHtmlEscaped(),
+                 kProgramLicence.toHtmlEscaped()));
     row->addWidget(Text, 1);
     column->addLayout(row);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

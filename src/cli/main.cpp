@@ -19,16 +19,35 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unistd.h>
 #include <variant>
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kReadError = 1;
+// A reader that stops reading (head) closes the output: no fault of ours, so the run ends
+// quietly, with success, instead of being killed by SIGPIPE or telling of a broken pipe.
+constexpr int kReaderGone = 0;
+
+volatile std::sig_atomic_t outputClosed = 0;
+
+extern "C" void NoteClosedOutput(int)
+{
+    outputClosed = 1; // the write then fails with EPIPE, and the run winds down through Fail
+}
 
 const char *kUsage =
     "usage: tessaly-cli new OUT.qx\n"
@@ -55,9 +74,77 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
 
 int Fail(const QString &message)
 {
+    if (outputClosed) return kReaderGone;
     std::fprintf(stderr, "%s\n", qPrintable(message));
     return kReadError;
 }
+
+// The design panel keeps scratch files, so a run that makes one gives it a temporary folder of
+// its own, removed however the run ends: when it returns, or on an interrupt, hang-up or
+// termination. A signal handler may only hand the signal on, through a pipe; a thread removes
+// the folder and then lets the signal end the program as it would have. One lock keeps the
+// folder from being made or removed while the thread is at work.
+std::mutex scratchLock;
+QString scratchPath;
+int signalPipe[2] = {-1, -1};
+
+extern "C" void HandOnSignal(int signal)
+{
+    const int saved = errno;
+    const unsigned char number = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &number, 1);
+    errno = saved;
+}
+
+void RemoveScratchOnSignals()
+{
+    if (signalPipe[0] >= 0 || pipe2(signalPipe, O_CLOEXEC) != 0) return;
+    std::thread([] {
+        unsigned char number = 0;
+        ssize_t got = 0;
+        do got = read(signalPipe[0], &number, 1);
+        while (got < 0 && errno == EINTR);
+        if (got != 1) return;
+        const std::lock_guard lock(scratchLock);
+        if (!scratchPath.isEmpty()) QDir(scratchPath).removeRecursively();
+        std::signal(number, SIG_DFL);
+        std::raise(number);
+    }).detach();
+    struct sigaction action = {};
+    action.sa_handler = HandOnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before = {};
+        // A signal ignored from the start (nohup, a background job) stays ignored.
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
+}
+
+class TScratchFolder
+{
+public:
+    TScratchFolder()
+    {
+        RemoveScratchOnSignals();
+        const std::lock_guard lock(scratchLock);
+        folder_.emplace();
+        scratchPath = folder_->path();
+        OverrideProgramFolder(scratchPath);
+    }
+    ~TScratchFolder()
+    {
+        const std::lock_guard lock(scratchLock);
+        OverrideProgramFolder(QString());
+        scratchPath.clear();
+        folder_.reset();
+    }
+    TScratchFolder(const TScratchFolder &) = delete;
+    TScratchFolder &operator=(const TScratchFolder &) = delete;
+
+private:
+    std::optional<QTemporaryDir> folder_;
+};
 
 QByteArray ReadWholeFile(const QString &path)
 {
@@ -103,6 +190,7 @@ int Dump(const QString &path)
 // A design read as the program opens it: objects on a panel of the layout's size.
 struct TLoadedDesign
 {
+    TScratchFolder scratch; // first: the panel names its scratch files when it is made
     QWidget owner;
     TZTessalyPanel32 *panel = new TZTessalyPanel32(&owner);
     LabelLayout layout = DefaultLayout().ToRecord();
@@ -158,9 +246,11 @@ int Templates(const QString &catalogue)
     if (!QFile::exists(catalogue)) return Fail(QStringLiteral("Cannot open file %1").arg(catalogue));
     const TTemplateFile file = ReadTemplateFile(catalogue);
     auto number = [](double v) { return QString::number(v, 'g', 15); };
-    for (const LabelLayout &t : file.templates)
+    for (const LabelLayout &t : file.templates) {
+        if (outputClosed) return kReaderGone;
         std::printf("%s\t%sx%s\t%dx%d\t%s\n", qPrintable(t.TemplateName), qPrintable(number(t.LabelWidth)),
                     qPrintable(number(t.LabelHeight)), t.NumberAcross, t.NumberDown, qPrintable(t.PaperSize));
+    }
     return file.error.isEmpty() ? 0 : Fail(file.error);
 }
 
@@ -258,9 +348,7 @@ int New(const QString &out)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int Run(int argc, char *argv[])
 {
     // No window is shown; the offscreen platform serves wherever no display is. The report of
     // "info" describes the user's screen, so it takes the display when there is one.
@@ -271,11 +359,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString catalogue = DataFolder() + QStringLiteral("QXTPL.dat");
     TPreferences preferences; // the fine-tuning offsets of the program's own preferences
-    const QString iniPath = PreferencesPath();
+    const QString iniPath = PreferencesPathToRead(); // read, never written: no folder is made for it
     preferences.Load(TProfileFile(iniPath));
-    // The design panel keeps its scratch files in the program folder; these runs use their own.
-    QTemporaryDir scratch;
-    OverrideProgramFolder(scratch.path());
     RegisterLabelObjectClasses();
     // A name the file system's encoding cannot carry into a string would open or write another
     // file than the one meant.
@@ -318,4 +403,23 @@ int main(int argc, char *argv[])
         return Fail(error.Message());
     }
     return Usage();
+}
+
+// What was written to standard output reaches it, or the run fails saying why (a full disk).
+int Finish(int status)
+{
+    if (std::fflush(stdout) != 0 && !outputClosed && status == 0)
+        return Fail(QStringLiteral("Cannot write the output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    struct sigaction action = {};
+    action.sa_handler = NoteClosedOutput;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+    return Finish(Run(argc, argv));
 }

@@ -46,7 +46,10 @@ QString DataFolder()
     return QFileInfo(installed).isDir() ? installed : program;
 }
 
-QString WritableFolder()
+namespace {
+
+// The writable folder, made when asked to.
+QString FindWritableFolder(bool make)
 {
     // An installed program shares its folder (bin/) with others: its files go to the user's own.
     const QString program = ProgramFolder();
@@ -54,8 +57,15 @@ QString WritableFolder()
     // Named here rather than after the running executable, so the window and tessaly-cli share
     // one preferences file (and so the same fine-tuning).
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tessaly");
-    QDir().mkpath(user);
+    if (make) QDir().mkpath(user);
     return WithSeparator(user);
+}
+
+} // namespace
+
+QString WritableFolder()
+{
+    return FindWritableFolder(true);
 }
 
 QString LabelFilesFolder()
@@ -70,4 +80,9 @@ QString LabelFilesFolder()
 QString PreferencesPath()
 {
     return WritableFolder() + QStringLiteral("QX.INI");
+}
+
+QString PreferencesPathToRead()
+{
+    return FindWritableFolder(false) + QStringLiteral("QX.INI");
 }

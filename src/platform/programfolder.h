@@ -20,6 +20,8 @@ QString LabelFilesFolder();
 
 // The preferences file, QX.INI in the writable folder.
 QString PreferencesPath();
+// The same file for a reader alone: its folder is not made when missing.
+QString PreferencesPathToRead();
 
 // Tests point both folders at a scratch folder of their own; an empty path undoes it.
 void OverrideProgramFolder(const QString &folder);

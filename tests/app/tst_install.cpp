@@ -46,7 +46,8 @@ private slots:
                                  "share/applications/tessaly.desktop", "share/mime/packages/tessaly.xml",
                                  "share/icons/hicolor/scalable/apps/tessaly.svg",
                                  "share/icons/hicolor/scalable/mimetypes/application-x-tessaly-label.svg",
-                                 "share/man/man1/tessaly-cli.1"})
+                                 "share/man/man1/tessaly.1.gz", "share/man/man1/tessaly-cli.1.gz",
+                                 "share/doc/tessaly/copyright", "share/doc/tessaly/changelog.gz"})
             QVERIFY2(QFile::exists(prefix.filePath(QString::fromLatin1(path))), path);
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/tessaly"))).isExecutable());
     }

@@ -7,6 +7,7 @@
 #include "platform/programfolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 class TestCli : public QObject
 {
@@ -48,6 +52,38 @@ class TestCli : public QObject
                 cli.readAllStandardError()};
     }
     QString Path(const QString &name) { return dir.filePath(name); }
+
+    // tessaly-cli laid out as installed, bin/ beside share/tessaly/: its preferences then belong
+    // in the home folder, and a run could make a folder there.
+    QTemporaryDir prefix;
+    QString InstalledCli() const { return prefix.filePath(QStringLiteral("bin/tessaly-cli")); }
+
+    // An empty home and temporary folder for one run, and what the run left in them. A session
+    // has a runtime folder of its own; without one, Qt would make one in the temporary folder.
+    struct TSandbox
+    {
+        QTemporaryDir home, temp, runtime;
+        QProcessEnvironment Environment() const
+        {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HOME"), home.path());
+            environment.insert(QStringLiteral("TMPDIR"), temp.path());
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+            for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
+                environment.remove(QString::fromLatin1(name));
+            return environment;
+        }
+        QStringList Leftovers() const
+        {
+            QStringList found;
+            for (const QTemporaryDir *folder : {&home, &temp}) {
+                QDirIterator it(folder->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+                while (it.hasNext()) found << it.next();
+            }
+            return found;
+        }
+    };
     static QByteArray Read(const QString &path)
     {
         QFile f(path);
@@ -85,6 +121,10 @@ private slots:
     {
         OverrideProgramFolder(dir.path());
         RegisterLabelObjectClasses();
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")) && QDir(prefix.path()).mkpath(QStringLiteral("share/tessaly")));
+        QVERIFY(QFile::copy(QStringLiteral(TESSALY_CLI), InstalledCli()));
+        QVERIFY(QFile::copy(QFileInfo(QStringLiteral(TESSALY_CLI)).path() + QStringLiteral("/QXTPL.dat"),
+                            prefix.filePath(QStringLiteral("share/tessaly/QXTPL.dat"))));
     }
 
     void newWritesAnEmptyDefaultDesign()
@@ -344,6 +384,79 @@ private slots:
     {
         QFETCH(QStringList, args);
         QCOMPARE(Run(args).status, 2);
+    }
+
+    // "design" stands for a design file. A reader gone: standard output is a pipe whose reader
+    // has closed it before the first write, as head does after its lines.
+    void aRunLeavesNothingBehindAndAReaderMayStopReading_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("readerGone");
+        QTest::newRow("templates") << QStringList({"templates"}) << false;
+        QTest::newRow("dump") << QStringList({"dump", "design"}) << false;
+        QTest::newRow("info") << QStringList({"info"}) << false;
+        QTest::newRow("templates, reader gone") << QStringList({"templates"}) << true;
+        QTest::newRow("dump, reader gone") << QStringList({"dump", "design"}) << true;
+        QTest::newRow("info, reader gone") << QStringList({"info"}) << true;
+        QTest::newRow("help, reader gone") << QStringList({"--help"}) << true;
+        QTest::newRow("render, reader gone") << QStringList({"render", "design", "/dev/stdout"}) << true;
+        QTest::newRow("print, reader gone") << QStringList({"print", "design", "--pdf", "/dev/stdout"}) << true;
+    }
+    void aRunLeavesNothingBehindAndAReaderMayStopReading()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, readerGone);
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^design$")), SampleDesign());
+        TSandbox sandbox;
+        QProcess cli;
+        cli.setProcessEnvironment(sandbox.Environment());
+        int output[2] = {-1, -1};
+        if (readerGone) {
+            QVERIFY(pipe2(output, O_CLOEXEC) == 0);
+            ::close(output[0]);
+            cli.setChildProcessModifier([&output] { ::dup2(output[1], STDOUT_FILENO); });
+        }
+        cli.start(InstalledCli(), args);
+        const bool finished = cli.waitForFinished(60000);
+        if (readerGone) ::close(output[1]);
+        QVERIFY(finished);
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit); // not ended by SIGPIPE
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(cli.readAllStandardError(), QByteArray());
+        QCOMPARE(cli.readAllStandardOutput().isEmpty(), readerGone);
+        const QStringList leftovers = sandbox.Leftovers();
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u' '))); // no settings folder, no scratch folder
+    }
+
+    void anInterruptedRunRemovesItsScratchFolder_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("interrupt") << SIGINT;
+        QTest::newRow("termination") << SIGTERM;
+        QTest::newRow("hang-up") << SIGHUP;
+    }
+    void anInterruptedRunRemovesItsScratchFolder()
+    {
+        QFETCH(int, signal);
+        const QString design = SampleDesign();
+        QTemporaryDir out;
+        TSandbox sandbox;
+        QProcess cli;
+        cli.setProcessEnvironment(sandbox.Environment());
+        // As started from a terminal, whatever started the test: a background job ignores SIGINT.
+        cli.setChildProcessModifier([signal] { std::signal(signal, SIG_DFL); });
+        // Long enough to be interrupted while printing.
+        cli.start(InstalledCli(), {QStringLiteral("print"), design, QStringLiteral("--pdf"), out.filePath(QStringLiteral("x.pdf")),
+                                   QStringLiteral("--sheets"), QStringLiteral("10000")});
+        QVERIFY(cli.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(sandbox.temp.path()).entryList({QStringLiteral("tessaly-cli-*")}, QDir::Dirs).isEmpty(), 30000);
+        QCOMPARE(cli.state(), QProcess::Running);
+        ::kill(pid_t(cli.processId()), signal);
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitStatus(), QProcess::CrashExit); // the signal ends it, as it would have
+        QCOMPARE(cli.exitCode(), signal);
+        const QStringList leftovers = sandbox.Leftovers();
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u' ')));
     }
 };
 

@@ -534,7 +534,11 @@ private slots:
         QVERIFY(about.contains(QStringLiteral("Tessaly 3.2e")));
         QVERIFY(about.contains(QStringLiteral("Qt")));
         QVERIFY(about.contains(QStringLiteral("Lesser General Public License")));
-        QVERIFY(about.contains(QStringLiteral("All rights reserved")));
+        QVERIFY(about.contains(QStringLiteral("Copyright \u00a9 2026 the Tessaly developers.")));
+        QVERIFY(about.contains(QStringLiteral("free software")));
+        QVERIFY(about.contains(QStringLiteral("GNU General Public License, version 3 or (at your option) any later version")));
+        QVERIFY(about.contains(QStringLiteral("no warranty")));
+        QVERIFY(!about.contains(QStringLiteral("All rights reserved")));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +21,15 @@ private slots:
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_DOCUMENTS_DIR");
         OverrideProgramFolder(QString());
+    }
+
+    void aReaderOfThePreferencesMakesNoFolder()
+    {
+        const QString folder = home.filePath(QStringLiteral(".local/share/Tessaly"));
+        QCOMPARE(PreferencesPathToRead(), folder + QStringLiteral("/QX.INI"));
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(PreferencesPath(), PreferencesPathToRead()); // a writer's is the same file, its folder made
+        QVERIFY(QDir(folder).exists());
     }
 
     void anInstalledProgramWritesToTheUsersFolders()
