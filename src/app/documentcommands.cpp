@@ -46,7 +46,7 @@ bool TQXMainScreen::SaveLabelFile(const QString &path)
         TZoomOneGuard fullSize(*LabelPanel);
         LabelPanel->RemoveOutsideObjects();
         try {
-            TZLabelObjectFiler().SaveToFile(*LabelPanel, path, CurrentRecord());
+            TZLabelObjectFiler().SaveToFile(*LabelPanel, path, CurrentRecord(), MergeSource);
             saved = true;
         } catch (const TStreamError &error) {
             ShowError(QStringLiteral("Unable to save %1.\r%2").arg(path, error.Message()));
@@ -139,6 +139,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
     const QString unableToOpen =
         QStringLiteral("Unable to open ") + path + QStringLiteral(". Possibly corrupted, posibly not a Tessaly file");
     QStringList reasons; // what the message adds to the line above
+    TMergeSource source;
     Busy = true;
     LabelPanel->ClearAllObjects();
     bool readWhole = true;
@@ -158,7 +159,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
             SetLabelSizeFromInches(Layout.LabelShape, Layout.LabelHeight, Layout.LabelWidth);
         };
         try {
-            TZLabelObjectFiler().LoadFromFile(this, *LabelPanel, record, path);
+            TZLabelObjectFiler().LoadFromFile(this, *LabelPanel, record, path, &source);
             applyLayout();
         } catch (const TStreamDamage &damage) {
             if (damage.Message() != StreamMessages::InvalidValue()) reasons << damage.Message();
@@ -169,11 +170,17 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
         }
         LabelPanel->AttachAllObjects();
     }
+    MergeSource = source;
+    const QString missingSource = source.IsEmpty() || QFileInfo(source.path).isFile()
+                                      ? QString()
+                                      : QStringLiteral("The data source %1 cannot be found; the design keeps its fields.").arg(source.path);
     if (readWhole) {
         CurrentFileName = path;
         mruList_->Add(path);
         StoreRecentFiles();
+        if (!missingSource.isEmpty()) ShowInfo(missingSource);
     } else {
+        if (!missingSource.isEmpty()) reasons << missingSource;
         // What could be read stays on screen as an untitled design; the file is left as it is,
         // so a later Save cannot overwrite it with less.
         CurrentFileName.clear();
@@ -227,6 +234,7 @@ void TQXMainScreen::CancelButtonClick()
 {
     if (!AskYesNo(QStringLiteral("Cancel all changes?"), QStringLiteral("CANCEL"))) return;
     LabelPanel->ClearAllObjects();
+    MergeSource = {};
     if (!CurrentFileName.isEmpty()) OpenLabelFile(CurrentFileName);
     SetChangesMade(false);
     LabelPanel->update();

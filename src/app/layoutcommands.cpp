@@ -89,6 +89,7 @@ void TQXMainScreen::NewDesign(bool fromTemplate)
     const bool artWasDown = ShowArt->isChecked();
     if (!(fromTemplate ? GetLayoutFromTemplate(true) : GetUserDefinedLayout())) return;
     CurrentFileName.clear();
+    MergeSource = {};
     LabelPanel->ClearAllObjects();
     SetArtButton();
     if (artWasDown && ShowArt->isEnabled()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "design/toolpanel.h"
 #include "layouts/labellayout.h"
+#include "merge/mergesource.h"
 #include "platform/preferences.h"
 
 #include <QMainWindow>
@@ -30,6 +31,7 @@ public:
 
     // Document state.
     QString CurrentFileName;
+    TMergeSource MergeSource; // the list the design prints from, kept with it; empty for none
     bool ChangesMade = false;
     bool Busy = true; // while set, changes reported by the panel do not mark the design changed
     bool PrinterAvailable = false;

@@ -5,6 +5,7 @@
 #include "format/streamdump.h"
 #include "layouts/layoutstream.h"
 #include "layouts/templatefile.h"
+#include "merge/mergesource.h"
 #include "objects/common/objectkinds.h"
 #include "platform/configreport.h"
 #include "platform/pictureloader.h"
@@ -178,12 +179,29 @@ QString LayoutJson(const LabelLayout &l)
     return u'{' + fields.join(QStringLiteral(", ")) + u'}';
 }
 
+// The data source as the file stores it (its path relative to the design where it was).
+QString SourceJson(const TMergeSource &s)
+{
+    const QStringList fields = {
+        QStringLiteral("\"Path\": ") + JsonString(s.path),
+        QStringLiteral("\"Delimiter\": ") + JsonString(s.delimiter),
+        QStringLiteral("\"FirstRowNames\": ") + QLatin1String(s.firstRowNames ? "true" : "false"),
+        QStringLiteral("\"Records\": ") + JsonString(s.records),
+        QStringLiteral("\"Copies\": %1").arg(s.copies),
+        QStringLiteral("\"CopiesColumn\": ") + JsonString(s.copiesColumn),
+        QStringLiteral("\"DropEmptyLines\": ") + QLatin1String(s.dropEmptyLines ? "true" : "false"),
+    };
+    return u'{' + fields.join(QStringLiteral(", ")) + u'}';
+}
+
 int Dump(const QString &path)
 {
     TStreamReader reader(ReadWholeFile(path));
-    const QString objects = DumpObjectList(reader);
-    const QString layout = LayoutJson(ReadLayout(reader));
-    std::printf("{\"objects\": %s, \"layout\": %s}\n", qPrintable(objects), qPrintable(layout));
+    QString json = QStringLiteral("{\"objects\": ") + DumpObjectList(reader);
+    json += QStringLiteral(", \"layout\": ") + LayoutJson(ReadLayout(reader));
+    if (const std::optional<TMergeSource> source = ReadMergeSource(reader))
+        json += QStringLiteral(", \"source\": ") + SourceJson(*source);
+    std::printf("%s}\n", qPrintable(json));
     return 0;
 }
 
@@ -194,11 +212,12 @@ struct TLoadedDesign
     QWidget owner;
     TZTessalyPanel32 *panel = new TZTessalyPanel32(&owner);
     LabelLayout layout = DefaultLayout().ToRecord();
+    TMergeSource source;
 
     explicit TLoadedDesign(const QString &path)
     {
         if (!QFile::exists(path)) throw TStreamError(QStringLiteral("Cannot open file %1").arg(path));
-        TZLabelObjectFiler().LoadFromFile(&owner, *panel, layout, path);
+        TZLabelObjectFiler().LoadFromFile(&owner, *panel, layout, path, &source);
         if (const QString problem = LabelSizeProblem(layout); !problem.isEmpty())
             throw TStreamError(QStringLiteral("The layout of %1 cannot be used: %2").arg(path, problem));
         const TLayoutFields fields = TLayoutFields::FromRecord(layout);
@@ -212,7 +231,7 @@ int Resave(const QString &in, const QString &out)
 {
     TLoadedDesign design(in);
     design.panel->RemoveOutsideObjects();
-    TZLabelObjectFiler().SaveToFile(*design.panel, out, design.layout);
+    TZLabelObjectFiler().SaveToFile(*design.panel, out, design.layout, design.source);
     return 0;
 }
 

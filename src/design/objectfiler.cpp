@@ -9,6 +9,7 @@
 #include "platform/wholefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -59,26 +60,41 @@ QByteArray TZLabelObjectFiler::ObjectListBytes(const QList<TZGraphicControl *> &
     return writer.Data();
 }
 
-QByteArray TZLabelObjectFiler::LabelFileBytes(const QList<TZGraphicControl *> &objects, const LabelLayout &layout)
+QByteArray TZLabelObjectFiler::LabelFileBytes(const QList<TZGraphicControl *> &objects, const LabelLayout &layout,
+                                              const TMergeSource &source)
 {
     TStreamWriter writer;
     WriteObjects(writer, objects);
     WriteLayout(writer, layout);
+    WriteMergeSource(writer, source);
     return writer.Data();
 }
 
-void TZLabelObjectFiler::SaveToFile(const TZBasePanel &panel, const QString &path, const LabelLayout &layout)
+void TZLabelObjectFiler::SaveToFile(const TZBasePanel &panel, const QString &path, const LabelLayout &layout,
+                                    const TMergeSource &source)
 {
-    SaveBytes(path, LabelFileBytes(panel.Objects(), layout));
+    TMergeSource stored = source;
+    if (!stored.IsEmpty()) stored.path = StoredSourcePath(source.path, QFileInfo(path).absolutePath());
+    SaveBytes(path, LabelFileBytes(panel.Objects(), layout, stored));
 }
 
-void TZLabelObjectFiler::LoadFromFile(QObject *owner, TZBasePanel &panel, LabelLayout &layout, const QString &path)
+void TZLabelObjectFiler::LoadFromFile(QObject *owner, TZBasePanel &panel, LabelLayout &layout, const QString &path,
+                                      TMergeSource *source)
 {
     const std::optional<QByteArray> bytes = LoadBytes(path);
     if (!bytes) return;
     TStreamReader reader(*bytes);
     ReadObjectList(reader, owner, panel);
     layout = ReadLayout(reader);
+    if (source) {
+        try {
+            *source = ReadMergeSource(reader).value_or(TMergeSource());
+        } catch (const TStreamError &) {
+            *source = {};
+            reader.NoteDamage(QStringLiteral("The data source of this design cannot be read."));
+        }
+        if (!source->IsEmpty()) source->path = SourcePathFromStored(source->path, QFileInfo(path).absolutePath());
+    }
     ThrowIfDamaged(reader);
 }
 

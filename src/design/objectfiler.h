@@ -1,5 +1,6 @@
 #pragma once
 #include "layouts/labellayout.h"
+#include "merge/mergesource.h"
 
 #include <QList>
 #include <QSet>
@@ -20,16 +21,22 @@ public:
     QObject *ReadOwner = nullptr; // the component whose names read objects must not repeat
     bool OffsetOnRead = false;    // moves every object read 15 pixels right and down
 
-    void SaveToFile(const TZBasePanel &panel, const QString &path, const LabelLayout &layout);
-    // Reads the file's objects into the panel and its layout into the record; a missing file reads nothing.
-    void LoadFromFile(QObject *owner, TZBasePanel &panel, LabelLayout &layout, const QString &path);
+    // A label file: the objects, the layout, and the data source when the design has one (its
+    // path stored relative to the file's folder where it can be).
+    void SaveToFile(const TZBasePanel &panel, const QString &path, const LabelLayout &layout,
+                    const TMergeSource &source = {});
+    // Reads the file's objects into the panel, its layout into the record and its data source
+    // (empty when it has none; the path made whole again); a missing file reads nothing.
+    void LoadFromFile(QObject *owner, TZBasePanel &panel, LabelLayout &layout, const QString &path,
+                      TMergeSource *source = nullptr);
     void SaveSelectionToFile(const TZHandle &handle, const QString &path);
     void LoadObjectsFromFile(QObject *owner, TZBasePanel &panel, const QString &path);
     void SaveObjectToFile(const TZGraphicControl &object, const QString &path);
     void CloneObject(const TZGraphicControl &object, QObject *owner, TZBasePanel &panel);
 
     // The bytes of a label file and of an object list.
-    static QByteArray LabelFileBytes(const QList<TZGraphicControl *> &objects, const LabelLayout &layout);
+    static QByteArray LabelFileBytes(const QList<TZGraphicControl *> &objects, const LabelLayout &layout,
+                                     const TMergeSource &source = {});
     static QByteArray ObjectListBytes(const QList<TZGraphicControl *> &objects);
     // Reads an object list into the panel; the objects read before a failure stay there.
     QList<TZGraphicControl *> ReadObjectList(TStreamReader &reader, QObject *owner, TZBasePanel &panel);

@@ -279,6 +279,31 @@ private slots:
         QVERIFY(QFileInfo(*chosenFile).size() > 0);
     }
 
+    // The data source is kept with the design; one that has gone is named, and the design
+    // opens as itself, keeping the source for when the list is back.
+    void aDesignsDataSourceIsKeptAndAMissingOneIsNamed()
+    {
+        AddShape(QRect(10, 10, 40, 30));
+        window->MergeSource.path = Path(QStringLiteral("addresses.csv"));
+        window->MergeSource.copies = 2;
+        const QString path = Path(QStringLiteral("merged.qx"));
+        chosenFile = path;
+        QVERIFY(window->mnuSaveAsClick());
+        window->MergeSource = {};
+        messages.clear();
+        window->OpenLabelFile(path);
+        QCOMPARE(messages, QStringList{QStringLiteral("The data source %1 cannot be found; the design keeps its fields.")
+                                           .arg(Path(QStringLiteral("addresses.csv")))});
+        QCOMPARE(window->CurrentFileName, path);
+        QCOMPARE(window->MergeSource.copies, 2);
+        // Saved again, the layout and the source after it are written as they were.
+        auto afterObjects = [&] { return Read(path).mid(Read(path).indexOf(QByteArray("Avery 5160"))); };
+        const QByteArray saved = afterObjects();
+        QVERIFY(saved.contains("addresses.csv"));
+        window->mnuSaveClick();
+        QCOMPARE(afterObjects(), saved);
+    }
+
     void aDamagedFileOpensAsAnUntitledDesignAndStaysUntouched()
     {
         AddShape(QRect(10, 10, 40, 30));

@@ -170,6 +170,31 @@ private slots:
         QVERIFY(Read(once).contains("\x05" "Hello"));
     }
 
+    // A design moved by resave still finds its list: the stored path is made relative to the
+    // new file's folder, and dump shows it as stored.
+    void resaveKeepsTheDataSourceFoundFromTheNewPlace()
+    {
+        QDir().mkpath(Path(QStringLiteral("lists")));
+        QDir().mkpath(Path(QStringLiteral("designs/moved")));
+        TZTessalyPanel32 panel;
+        TMergeSource source;
+        source.path = Path(QStringLiteral("lists/people.csv"));
+        source.copiesColumn = QStringLiteral("Copies");
+        const QString first = Path(QStringLiteral("with-source.qx"));
+        TZLabelObjectFiler().SaveToFile(panel, first, DefaultLayout().ToRecord(), source);
+        const QString moved = Path(QStringLiteral("designs/moved/with-source.qx"));
+        QCOMPARE(Run({QStringLiteral("resave"), first, moved}).status, 0);
+        const TRun dumped = Run({QStringLiteral("dump"), moved});
+        QCOMPARE(dumped.status, 0);
+        const QJsonObject stored = QJsonDocument::fromJson(dumped.out).object().value(QStringLiteral("source")).toObject();
+        QCOMPARE(stored.value(QStringLiteral("Path")).toString(), source.path); // outside the design's folder: whole
+        QCOMPARE(stored.value(QStringLiteral("CopiesColumn")).toString(), QStringLiteral("Copies"));
+        QCOMPARE(Run({QStringLiteral("resave"), moved, Path(QStringLiteral("back.qx"))}).status, 0);
+        const TRun back = Run({QStringLiteral("dump"), Path(QStringLiteral("back.qx"))});
+        QCOMPARE(QJsonDocument::fromJson(back.out).object().value(QStringLiteral("source")).toObject().value(QStringLiteral("Path")).toString(),
+                 QStringLiteral("lists/people.csv"));
+    }
+
     void renderPaintsThePanelAtAZoom_data()
     {
         QTest::addColumn<QStringList>("zoom");
