@@ -1,8 +1,9 @@
-// libFuzzer harness for the object-list and layout reader: whatever the bytes, reading ends in
+// libFuzzer harness for the object-list, layout and data-source reader: whatever the bytes, reading ends in
 // objects or in one of the reader's messages, never in a crash, a hang or a runaway allocation.
 #include "design/objectfiler.h"
 #include "format/streamdump.h"
 #include "layouts/layoutstream.h"
+#include "merge/mergesource.h"
 #include "panelworld.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TStreamReader reader(bytes);
         DumpObjectList(reader);
         ReadLayout(reader);
+        ReadMergeSource(reader);
     } catch (const TStreamError &) {
     }
     try {
