@@ -203,7 +203,7 @@ void TDelimitedTextReader::Start()
     widest_ = 0;
     QByteArray sample;
     while (sample.size() < kEncodingSample) {
-        const QByteArray more = device_.read(kEncodingSample - sample.size());
+        const QByteArray more = device_.read(qMin(kChunk, kEncodingSample - sample.size())); // a short file costs no more
         if (more.isEmpty()) break;
         sample += more;
     }
