@@ -75,7 +75,8 @@ public:
     qint64 RecordLine() const; // the line the last record read started on, from 1
     int WidestRecord() const { return widest_; } // the most fields of a record read so far
 
-    // Back to the first record; devices that can seek only.
+    // Back to the first record; devices that can seek only: standard input from a pipe is read
+    // once, and a caller that needs it twice copies it to a file first.
     bool Rewind();
     // Reads the records that are left and says how many: -1 (with Error()) on a bad one.
     qint64 CountRemaining();
