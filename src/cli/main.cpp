@@ -392,6 +392,11 @@ int Fields(const TFieldsRequest &request)
         if (outputClosed) return kReaderGone;
         std::printf("field\t%lld\t%s\n", static_cast<long long>(i + 1), names[i].toUtf8().constData());
     }
+    // A field's name ends at the first "}", so a text cannot name this one; its number reaches it.
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i].contains(u'}'))
+            std::fprintf(stderr, "Field %lld's name \"%s\" holds \"}\": a text reaches it as ${%lld}\n", static_cast<long long>(i + 1),
+                         names[i].toUtf8().constData(), static_cast<long long>(i + 1));
     return 0;
 }
 

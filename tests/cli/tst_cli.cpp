@@ -391,6 +391,17 @@ private slots:
         QCOMPARE(cli.readAllStandardOutput(), out);
     }
 
+    void fieldsSaysHowToReachANameHoldingABrace()
+    {
+        const QString path = Path(QStringLiteral("brace.csv"));
+        Write(path, "Name,Size {cm},Note}\nAnna,3,x\n");
+        const TRun run = Run({QStringLiteral("fields"), path});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.endsWith("field\t1\tName\nfield\t2\tSize {cm}\nfield\t3\tNote}\n"));
+        QCOMPARE(run.err, QByteArray("Field 2's name \"Size {cm}\" holds \"}\": a text reaches it as ${2}\n"
+                                     "Field 3's name \"Note}\" holds \"}\": a text reaches it as ${3}\n"));
+    }
+
     void fieldsNamesTheFileAndLineItCannotRead_data()
     {
         QTest::addColumn<QString>("file");
