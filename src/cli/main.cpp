@@ -5,6 +5,7 @@
 #include "format/streamdump.h"
 #include "layouts/layoutstream.h"
 #include "layouts/templatefile.h"
+#include "merge/delimitedtext.h"
 #include "merge/mergesource.h"
 #include "objects/common/objectkinds.h"
 #include "platform/configreport.h"
@@ -58,7 +59,8 @@ const char *kUsage =
     "       tessaly-cli templates\n"
     "       tessaly-cli info\n"
     "       tessaly-cli print FILE.qx (--pdf OUT.pdf | --printer NAME) [--sheets N] [--positions LIST]\n"
-    "                         [--nudge TOP,LEFT,VERT,HORZ]\n";
+    "                         [--nudge TOP,LEFT,VERT,HORZ]\n"
+    "       tessaly-cli fields (FILE.csv | -) [--delimiter (, | ; | tab)] [--no-header]\n";
 
 int Usage()
 {
@@ -359,6 +361,64 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
     return 0;
 }
 
+struct TFieldsRequest
+{
+    QString file; // "-": standard input
+    TDelimitedOptions options;
+};
+
+std::optional<TFieldsRequest> ParseFields(const QStringList &args)
+{
+    if (args.size() < 2) return std::nullopt;
+    TFieldsRequest r{args[1], {}};
+    for (int i = 2; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--no-header")) {
+            r.options.header = false;
+        } else if (args[i] == QStringLiteral("--delimiter") && i + 1 < args.size()) {
+            const QString value = args[++i];
+            if (value == QStringLiteral(",")) r.options.delimiter = ',';
+            else if (value == QStringLiteral(";")) r.options.delimiter = ';';
+            else if (value == QStringLiteral("tab")) r.options.delimiter = '\t';
+            else return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return r;
+}
+
+// One line each, tab-separated: the delimiter, the encoding, the number of records, then every
+// field with its column number. Columns past the header's, which some records have, are named by
+// their number. Standard input is read once, as it comes.
+int Fields(const TFieldsRequest &request)
+{
+    QFile file;
+    const bool standardInput = request.file == QStringLiteral("-");
+    const QString source = standardInput ? QStringLiteral("standard input") : QStringLiteral("file %1").arg(request.file);
+    if (!standardInput) file.setFileName(request.file);
+    if (!(standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
+        return Fail(QStringLiteral("Cannot open %1: %2").arg(source, file.errorString()));
+    TDelimitedTextReader reader(file, request.options);
+    const qint64 records = reader.Error().isEmpty() ? reader.CountRemaining() : -1;
+    if (records < 0) return Fail(QStringLiteral("Cannot read %1: %2").arg(source, reader.Error()));
+    if (file.error() != QFileDevice::NoError) return Fail(QStringLiteral("Cannot read %1: %2").arg(source, file.errorString()));
+    const char *delimiter = reader.Delimiter() == ',' ? "comma" : reader.Delimiter() == ';' ? "semicolon" : "tab";
+    std::printf("delimiter\t%s\nencoding\t%s\nrecords\t%lld\n", delimiter, qPrintable(EncodingName(reader.Encoding())),
+                static_cast<long long>(records));
+    QStringList names = reader.FieldNames();
+    for (qsizetype column = names.size() + 1; column <= reader.WidestRecord(); ++column) names << QString::number(column);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (outputClosed) return kReaderGone;
+        std::printf("field\t%lld\t%s\n", static_cast<long long>(i + 1), names[i].toUtf8().constData());
+    }
+    // A field's name ends at the first "}", so a text cannot name this one; its number reaches it.
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i].contains(u'}'))
+            std::fprintf(stderr, "Field %lld's name \"%s\" holds \"}\": a text reaches it as ${%lld}\n", static_cast<long long>(i + 1),
+                         names[i].toUtf8().constData(), static_cast<long long>(i + 1));
+    return 0;
+}
+
 int New(const QString &out)
 {
     const QByteArray bytes = TZLabelObjectFiler::LabelFileBytes({}, DefaultLayout().ToRecord());
@@ -406,6 +466,10 @@ int Run(int argc, char *argv[])
         if (command == QStringLiteral("print")) {
             const std::optional<TPrintRequest> request = ParsePrint(args);
             return request ? Print(*request, preferences) : Usage();
+        }
+        if (command == QStringLiteral("fields")) {
+            const std::optional<TFieldsRequest> request = ParseFields(args);
+            return request ? Fields(*request) : Usage();
         }
         if (command == QStringLiteral("dump") && args.size() == 2) return Dump(args[1]);
         if (command == QStringLiteral("resave") && args.size() == 3) return Resave(args[1], args[2]);

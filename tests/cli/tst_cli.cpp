@@ -384,6 +384,72 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.err), message + u'\n');
     }
 
+    void fieldsListsTheNamesDelimiterEncodingAndRecords_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("out");
+        const QByteArray found = "delimiter\tsemicolon\nencoding\tUTF-8\nrecords\t2\n";
+        QTest::newRow("found") << QStringList() << found + "field\t1\tArtikel\nfield\t2\tPreis\nfield\t3\tMenge\n";
+        QTest::newRow("no header") << QStringList({"--no-header"})
+                                   << QByteArray("delimiter\tsemicolon\nencoding\tUTF-8\nrecords\t3\nfield\t1\t1\nfield\t2\t2\nfield\t3\t3\n");
+        // Split at its commas, the file's widest record runs past its header: those columns are numbered.
+        QTest::newRow("comma given") << QStringList({"--delimiter", ","})
+                                     << QByteArray("delimiter\tcomma\nencoding\tUTF-8\nrecords\t2\nfield\t1\tArtikel;Preis;Menge\n"
+                                                   "field\t2\t2\nfield\t3\t3\n");
+    }
+    void fieldsListsTheNamesDelimiterEncodingAndRecords()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, out);
+        const QString csv = QStringLiteral(MERGE_FIXTURES "/european-semicolons.csv");
+        const TRun run = Run(QStringList({QStringLiteral("fields"), csv}) + options);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, out);
+        // The same through standard input.
+        QProcess cli;
+        cli.start(QStringLiteral(TESSALY_CLI), QStringList({QStringLiteral("fields"), QStringLiteral("-")}) + options);
+        cli.write(Read(csv));
+        cli.closeWriteChannel();
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(cli.readAllStandardOutput(), out);
+    }
+
+    void fieldsSaysHowToReachANameHoldingABrace()
+    {
+        const QString path = Path(QStringLiteral("brace.csv"));
+        Write(path, "Name,Size {cm},Note}\nAnna,3,x\n");
+        const TRun run = Run({QStringLiteral("fields"), path});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.endsWith("field\t1\tName\nfield\t2\tSize {cm}\nfield\t3\tNote}\n"));
+        QCOMPARE(run.err, QByteArray("Field 2's name \"Size {cm}\" holds \"}\": a text reaches it as ${2}\n"
+                                     "Field 3's name \"Note}\" holds \"}\": a text reaches it as ${3}\n"));
+    }
+
+    void fieldsNamesTheFileAndLineItCannotRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "missing.csv" << QByteArray() << "Cannot open file %1: No such file or directory";
+        QTest::newRow("a folder") << "." << QByteArray() << "Cannot open file %1: ";
+        QTest::newRow("unterminated quote") << "open.csv" << QByteArray("a,b\n1,\"2\n")
+                                            << "Cannot read file %1: line 2: the quote that opens field 2 is not closed";
+    }
+    void fieldsNamesTheFileAndLineItCannotRead()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = file == QStringLiteral(".") ? dir.path() : Path(file);
+        if (!bytes.isEmpty()) Write(path, bytes);
+        const TRun run = Run({QStringLiteral("fields"), path});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(QString::fromUtf8(run.err).startsWith(message.arg(path)), run.err.constData());
+        QCOMPARE(run.out, QByteArray());
+    }
+
     void helpGoesToStandardOutput()
     {
         const TRun run = Run({QStringLiteral("--help")});
@@ -404,6 +470,9 @@ private slots:
         QTest::newRow("no sheets") << QStringList({"print", "a.qx", "--pdf", "a.pdf", "--sheets", "0"});
         QTest::newRow("absurd sheets") << QStringList({"print", "a.qx", "--pdf", "a.pdf", "--sheets", "99999999"});
         QTest::newRow("bad nudge") << QStringList({"print", "a.qx", "--pdf", "a.pdf", "--nudge", "1,2,3"});
+        QTest::newRow("fields of nothing") << QStringList({"fields"});
+        QTest::newRow("fields, bad delimiter") << QStringList({"fields", "a.csv", "--delimiter", "|"});
+        QTest::newRow("fields, unknown option") << QStringList({"fields", "a.csv", "--header"});
     }
     void usageErrorsExitWithTwo()
     {
@@ -424,6 +493,8 @@ private slots:
         QTest::newRow("dump, reader gone") << QStringList({"dump", "design"}) << true;
         QTest::newRow("info, reader gone") << QStringList({"info"}) << true;
         QTest::newRow("help, reader gone") << QStringList({"--help"}) << true;
+        QTest::newRow("fields") << QStringList({"fields", MERGE_FIXTURES "/european-semicolons.csv"}) << false;
+        QTest::newRow("fields, reader gone") << QStringList({"fields", MERGE_FIXTURES "/european-semicolons.csv"}) << true;
         QTest::newRow("render, reader gone") << QStringList({"render", "design", "/dev/stdout"}) << true;
         QTest::newRow("print, reader gone") << QStringList({"print", "design", "--pdf", "/dev/stdout"}) << true;
     }
