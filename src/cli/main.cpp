@@ -7,6 +7,7 @@
 #include "layouts/templatefile.h"
 #include "merge/delimitedtext.h"
 #include "merge/mergesource.h"
+#include "merge/recordfeed.h"
 #include "objects/common/objectkinds.h"
 #include "platform/configreport.h"
 #include "platform/pictureloader.h"
@@ -23,6 +24,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -59,7 +62,8 @@ const char *kUsage =
     "       tessaly-cli templates\n"
     "       tessaly-cli info\n"
     "       tessaly-cli print FILE.qx (--pdf OUT.pdf | --printer NAME) [--sheets N] [--positions LIST]\n"
-    "                         [--nudge TOP,LEFT,VERT,HORZ]\n"
+    "                         [--nudge TOP,LEFT,VERT,HORZ] [--data (FILE.csv | -)] [--delimiter (, | ; | tab)]\n"
+    "                         [--no-header] [--records LIST] [--copies N | --copies-from FIELD]\n"
     "       tessaly-cli fields (FILE.csv | -) [--delimiter (, | ; | tab)] [--no-header]\n";
 
 int Usage()
@@ -281,6 +285,11 @@ struct TPrintRequest
     int sheets = 1;
     QString positions;
     std::optional<QList<int>> nudge; // top, left, vertical, horizontal in 1/32 inch
+    // A list to print from: these override the design's own source, field by field.
+    QString data; // "-": standard input
+    std::optional<QString> delimiter, records, copiesFrom;
+    std::optional<int> copies;
+    bool noHeader = false;
 };
 
 // "1,5-8,30": 1-based positions, counted row by row across the sheet. An error says what is wrong.
@@ -309,10 +318,22 @@ std::optional<TPrintRequest> ParsePrint(const QStringList &args)
     if (args.size() < 2) return std::nullopt;
     r.file = args[1];
     for (int i = 2; i < args.size(); i += 2) {
+        if (args[i] == QStringLiteral("--no-header")) {
+            r.noHeader = true;
+            --i; // a switch without a value
+            continue;
+        }
         if (i + 1 >= args.size()) return std::nullopt;
         const QString option = args[i], value = args[i + 1];
         bool ok = true;
         if (option == QStringLiteral("--pdf")) r.pdf = value;
+        else if (option == QStringLiteral("--data")) r.data = value;
+        else if (option == QStringLiteral("--delimiter")) {
+            r.delimiter = value == QStringLiteral("tab") ? QStringLiteral("\t") : value;
+            ok = value == QStringLiteral(",") || value == QStringLiteral(";") || value == QStringLiteral("tab");
+        } else if (option == QStringLiteral("--records")) r.records = value;
+        else if (option == QStringLiteral("--copies")) r.copies = value.toInt(&ok);
+        else if (option == QStringLiteral("--copies-from")) r.copiesFrom = value;
         else if (option == QStringLiteral("--printer")) r.printer = value;
         else if (option == QStringLiteral("--sheets")) r.sheets = value.toInt(&ok);
         else if (option == QStringLiteral("--positions")) r.positions = value;
@@ -329,6 +350,7 @@ std::optional<TPrintRequest> ParsePrint(const QStringList &args)
         if (!ok) return std::nullopt;
     }
     if (r.pdf.isEmpty() == r.printer.isEmpty() || r.sheets < 1 || r.sheets > 10000) return std::nullopt;
+    if (r.copies && r.copiesFrom) return std::nullopt;
     return r;
 }
 
@@ -345,8 +367,40 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
     }
     const QList<int> nudge = request.nudge.value_or(QList<int>{preferences.TopMarginNudge, preferences.LeftMarginNudge,
                                                                preferences.VerticalSpacing, preferences.HorizontalSpacing});
-    const TSheetJob job = MakeSheetJob(layout, {nudge[0], nudge[1], nudge[2], nudge[3]}, std::get<QList<bool>>(selected),
-                                      request.sheets, false);
+    TSheetJob job = MakeSheetJob(layout, {nudge[0], nudge[1], nudge[2], nudge[3]}, std::get<QList<bool>>(selected),
+                                 request.sheets, false);
+
+    // The list: the design's own source, or the one given, with the options given.
+    TMergeSource source = design.source;
+    if (!request.data.isEmpty())
+        source.path = request.data == QStringLiteral("-") ? request.data : QFileInfo(request.data).absoluteFilePath();
+    if (request.delimiter) source.delimiter = *request.delimiter;
+    if (request.noHeader) source.firstRowNames = false;
+    if (request.records) source.records = *request.records;
+    if (request.copies) source.copies = *request.copies;
+    if (request.copiesFrom) source.copiesColumn = *request.copiesFrom;
+    QFile list;
+    std::unique_ptr<TDelimitedTextReader> reader;
+    std::unique_ptr<TRecordFeed> feed;
+    std::optional<TMergeScope> merging;
+    const QString listName = source.path == QStringLiteral("-") ? QStringLiteral("standard input") : source.path;
+    if (!source.IsEmpty()) {
+        if (!(source.path == QStringLiteral("-") ? list.open(stdin, QIODevice::ReadOnly)
+                                                 : (list.setFileName(source.path), list.open(QIODevice::ReadOnly))))
+            return Fail(QStringLiteral("Cannot open the list %1: %2").arg(listName, list.errorString()));
+        reader = std::make_unique<TDelimitedTextReader>(
+            list, TDelimitedOptions{source.delimiter.isEmpty() ? char(0) : source.delimiter.at(0).toLatin1(), source.firstRowNames});
+        if (!reader->Error().isEmpty()) return Fail(QStringLiteral("Cannot read the list %1: %2").arg(listName, reader->Error()));
+        feed = std::make_unique<TRecordFeed>(*reader, source);
+        if (!feed->Problem().isEmpty()) return Fail(QStringLiteral("Cannot print from %1: %2").arg(listName, feed->Problem()));
+        merging.emplace(feed->Record());
+        job.nextRecord = [&] {
+            if (feed->Next()) return true;
+            if (!feed->Error().isEmpty())
+                throw std::runtime_error(QStringLiteral("Cannot read the list %1: %2").arg(listName, feed->Error()).toStdString());
+            return false;
+        };
+    }
     if (!request.printer.isEmpty() && !InstalledPrinters().names.contains(request.printer))
         return Fail(MissingPrinterMessage(request.printer));
     TReportPrinter report(request.pdf.isEmpty() ? request.printer : PdfOutputName(), request.pdf);
@@ -358,6 +412,9 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
     } catch (const std::runtime_error &error) {
         return Fail(QString::fromStdString(error.what()));
     }
+    if (feed)
+        for (const QString &name : feed->Record().unknown)
+            std::fprintf(stderr, "The list %s has no field \"%s\": printed as typed\n", qPrintable(listName), qPrintable(name));
     return 0;
 }
 

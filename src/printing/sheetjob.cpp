@@ -34,6 +34,8 @@ void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJo
                       const std::function<void()> &afterEach)
 {
     const LabelLayout &l = job.layout;
+    const bool fromList = bool(job.nextRecord);
+    if (fromList && (!job.selected.contains(true) || !job.nextRecord())) return;
     const int sheets = job.preview ? 1 : job.sheets;
     int column = -1, row = 0, sheet = 0;
     for (;;) {
@@ -42,7 +44,7 @@ void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJo
             ++row;
         }
         if (row >= l.NumberDown) {
-            if (++sheet >= sheets) break;
+            if (++sheet >= sheets && !(fromList && !job.preview)) break;
             row = 0;
             column = 0;
             report.NewPage();
@@ -59,6 +61,7 @@ void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJo
         report.StatusFormat = QStringLiteral("Printed label %1 on page %2").arg(position + 1).arg(sheet + 1);
         report.UpdateStatus();
         if (afterEach) afterEach();
+        if (fromList && !job.nextRecord()) break;
     }
 }
 

@@ -16,6 +16,9 @@ struct TSheetJob
     QList<bool> selected; // one flag a position, sized to the layout
     int sheets = 1;
     bool preview = false;
+    // A run from a list: before each label it makes the next record current, and the run ends
+    // when it says there is none, on as many sheets as that takes (sheets is not used).
+    std::function<bool()> nextRecord;
 };
 
 // The printer's fine-tuning offsets, in 1/32 inch.

@@ -3,6 +3,7 @@
 #include "objects/common/objectkinds.h"
 #include "objects/shapes/labelshapes.h"
 #include "objects/text/counterlabel.h"
+#include "objects/text/multilinelabel.h"
 #include "objects/text/textlabel.h"
 #include "platform/programfolder.h"
 
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
+#include <QMultiMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,7 @@ class TestCli : public QObject
         } else {
             cli.start(QStringLiteral(TESSALY_CLI), args);
         }
+        cli.write(standardInput);
         cli.closeWriteChannel();
         if (!cli.waitForFinished(30000)) {
             cli.kill();
@@ -52,6 +55,42 @@ class TestCli : public QObject
                 cli.readAllStandardError()};
     }
     QString Path(const QString &name) { return dir.filePath(name); }
+    QByteArray standardInput; // what the next runs read from standard input
+
+    // An address label: a text of the name and a multi-line text of the address, whose second
+    // line is often empty.
+    QString AddressDesign()
+    {
+        const QString design = Path(QStringLiteral("merge-address.qx"));
+        TZTessalyPanel32 panel;
+        panel.resize(254, 96);
+        auto *name = new TZPLabel;
+        name->Loaded();
+        panel.AddObject(name, QRect(10, 5, 200, 20));
+        name->SetCaption(QStringLiteral("To ${Name} ${Nope}"));
+        auto *address = new TZMultiLineLabel;
+        address->Loaded();
+        panel.AddObject(address, QRect(10, 30, 200, 60));
+        address->SetLines({QStringLiteral("${Street}"), QStringLiteral("${Line2}"), QStringLiteral("${Town}")});
+        TZLabelObjectFiler().SaveToFile(panel, design, DefaultLayout().ToRecord());
+        return design;
+    }
+    // The words of each page with the top of each.
+    static QList<QMultiMap<QString, double>> PageWords(const QString &pdf)
+    {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        pdftotext.waitForFinished();
+        QList<QMultiMap<QString, double>> pages;
+        const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        static const QRegularExpression word(QStringLiteral("<page|<word [^>]*yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(0) == QStringLiteral("<page")) pages.append(QMultiMap<QString, double>());
+            else if (!pages.isEmpty()) pages.last().insert(m.captured(2), m.captured(1).toDouble());
+        }
+        return pages;
+    }
 
     // tessaly-cli laid out as installed, bin/ beside share/tessaly/: its preferences then belong
     // in the home folder, and a run could make a folder there.
@@ -302,6 +341,52 @@ private slots:
         QVERIFY(pdftotext.waitForFinished());
         QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("\\s+"))).filter(QStringLiteral("Ticket-")),
                  QStringList({"Ticket-098", "Ticket-099", "Ticket-100"}));
+    }
+
+    // A list as a spreadsheet exports it: quoted header, semicolons, CRLF. Each record gets its
+    // copies from a column; an address whose second line is empty closes up.
+    void printFromAListGivesEachRecordItsLabels()
+    {
+        const QByteArray list = "\"Name\";\"Street\";\"Line2\";\"Town\";\"Copies\"\r\n"
+                                "Alice;1 Main St;Flat 2;Springfield;1\r\n"
+                                "Bob;\"2 Elm St\";;Shelbyville;2\r\n"
+                                "Carol;3 Oak St;;Ogdenville;0\r\n";
+        Write(Path(QStringLiteral("list.csv")), list);
+        const QString pdf = Path(QStringLiteral("from-list.pdf"));
+        const TRun run = Run({QStringLiteral("print"), AddressDesign(), QStringLiteral("--pdf"), pdf, QStringLiteral("--positions"),
+                              QStringLiteral("1"), QStringLiteral("--data"), Path(QStringLiteral("list.csv")),
+                              QStringLiteral("--copies-from"), QStringLiteral("Copies")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray("The list " + QFile::encodeName(Path(QStringLiteral("list.csv"))) +
+                                     " has no field \"Nope\": printed as typed\n"));
+        const QList<QMultiMap<QString, double>> pages = PageWords(pdf);
+        QCOMPARE(pages.size(), 3); // Alice, Bob twice; Carol has none
+        QVERIFY(pages[0].contains(QStringLiteral("Alice")) && pages[0].contains(QStringLiteral("${Nope}")));
+        for (const int page : {1, 2}) {
+            QVERIFY(pages[page].contains(QStringLiteral("Bob")));
+            QVERIFY(!pages[page].contains(QStringLiteral("${Line2}")));
+            // The town stands where Alice's second line stands.
+            QVERIFY(pages[page].contains(QStringLiteral("Shelbyville")) && pages[0].contains(QStringLiteral("Flat")));
+            QCOMPARE(pages[page].value(QStringLiteral("Shelbyville")), pages[0].value(QStringLiteral("Flat")));
+        }
+
+        // From standard input, records chosen by number; a bad count names its line and leaves no PDF.
+        standardInput = list;
+        const QString second = Path(QStringLiteral("second.pdf"));
+        QCOMPARE(Run({QStringLiteral("print"), AddressDesign(), QStringLiteral("--pdf"), second, QStringLiteral("--positions"),
+                      QStringLiteral("1"), QStringLiteral("--data"), QStringLiteral("-"), QStringLiteral("--records"), QStringLiteral("3")})
+                     .status,
+                 0);
+        QCOMPARE(PageWords(second).size(), 1);
+        QVERIFY(PageWords(second).value(0).contains(QStringLiteral("Carol")));
+        standardInput = QByteArray(list).replace("Bob;\"2 Elm St\";;Shelbyville;2", "Bob;x;;y;two");
+        const QString bad = Path(QStringLiteral("bad.pdf"));
+        const TRun refused = Run({QStringLiteral("print"), AddressDesign(), QStringLiteral("--pdf"), bad, QStringLiteral("--data"),
+                                  QStringLiteral("-"), QStringLiteral("--copies-from"), QStringLiteral("Copies")});
+        standardInput.clear();
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains("line 3: \"two\" is not a number of copies"), refused.err.constData());
+        QVERIFY(!QFile::exists(bad));
     }
 
     void anOutputThatCannotBeWrittenIsOneMessage()

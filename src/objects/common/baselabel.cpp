@@ -1,5 +1,6 @@
 #include "objects/common/baselabel.h"
 
+#include "merge/currentrecord.h"
 #include "objects/common/drawlimits.h"
 #include "objects/common/menuitems.h"
 #include "objects/text/texteffectsdialog.h"
@@ -156,7 +157,7 @@ const QFont &TZBaseLabel::DrawingFont() const
 
 QString TZBaseLabel::DisplayText() const
 {
-    return caption_.left(kMostCharactersDrawn);
+    return MergedText(caption_).left(kMostCharactersDrawn);
 }
 
 QFont TZBaseLabel::DisplayFont(float zoom) const

@@ -1,5 +1,6 @@
 #include "objects/effects/circletext.h"
 
+#include "merge/currentrecord.h"
 #include "objects/common/drawlimits.h"
 #include "objects/common/menuitems.h"
 #include "objects/effects/circletextdialog.h"
@@ -33,7 +34,7 @@ QFont TZPRoruveVeze::ZoomedFont() const
 
 QString TZPRoruveVeze::DrawnCaption() const
 {
-    return caption_.left(kMostCharactersDrawn);
+    return MergedText(caption_).left(kMostCharactersDrawn);
 }
 
 int TZPRoruveVeze::SpanDegrees() const

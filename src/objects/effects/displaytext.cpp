@@ -1,5 +1,6 @@
 #include "objects/effects/displaytext.h"
 
+#include "merge/currentrecord.h"
 #include "objects/common/drawlimits.h"
 #include "objects/common/menuitems.h"
 #include "objects/effects/displaytextdialog.h"
@@ -179,7 +180,7 @@ QPoint TZRivadErur::ShadowPosition()
 
 QString TZRivadErur::DrawnCaption() const
 {
-    return caption_.left(kMostCharactersDrawn);
+    return MergedText(caption_).left(kMostCharactersDrawn);
 }
 
 QString TZRivadErur::DisplayedCaption()

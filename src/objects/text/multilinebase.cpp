@@ -1,6 +1,7 @@
 #include "objects/text/multilinebase.h"
 
 #include "format/storedobjects.h"
+#include "merge/currentrecord.h"
 #include "objects/common/drawlimits.h"
 #include "objects/common/menuitems.h"
 #include "objects/text/wordwrap.h"
@@ -97,6 +98,15 @@ void TZMultiLineBaseLabel::Rewrap()
     update();
 }
 
+QStringList TZMultiLineBaseLabel::DrawnLines() const
+{
+    const QStringList merged = MergedLines(items_->Lines());
+    if (merged == items_->Lines()) return wordWrap_ ? wrappedLines_ : merged;
+    // A record's values: broken as Rewrap breaks the lines as typed.
+    if (!wordWrap_) return merged;
+    return WrapLines(merged, QFontMetrics(font_->ToQFont()), RoundHalfEven(Width() / static_cast<long double>(ZoomFactor())));
+}
+
 void TZMultiLineBaseLabel::FitToText()
 {
     const QFontMetrics metrics(DrawingFont());
@@ -112,7 +122,7 @@ void TZMultiLineBaseLabel::FitToText()
 
 void TZMultiLineBaseLabel::PaintOn(QPainter &painter)
 {
-    QStringList lines = wordWrap_ ? wrappedLines_ : items_->Lines();
+    QStringList lines = DrawnLines();
     if (lines.isEmpty()) lines << kBlank;
     else if (lines.size() == 1 && lines.first().trimmed().isEmpty()) lines << kBlank;
     const QFont font = DrawingFont();

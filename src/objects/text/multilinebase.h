@@ -46,6 +46,9 @@ public:
     int LineHeight() const;
     // Draws the lines on any painter: the screen, the preview, the printer.
     void PaintOn(QPainter &painter);
+    // The lines as drawn: broken where word wrap is on, and in a run from a list merged with the
+    // label's record.
+    QStringList DrawnLines() const;
 
     void Loaded() override;
     void CheckBoundsChanged() override;

@@ -1,0 +1,35 @@
+#pragma once
+#include "merge/fieldtemplate.h"
+
+#include <QStringList>
+
+// One label's record in a run from a list: while it is current, its values stand for the fields
+// of every text drawn. Without one (the design panel, a run without a list) texts are drawn as
+// typed.
+struct TMergeRecord
+{
+    explicit TMergeRecord(const QStringList &names) : fields(names) {}
+    TFieldIndex fields;
+    QStringList values;
+    bool dropEmptyLines = true; // multi-line text closes up over lines left empty by their fields
+    QStringList unknown;        // names texts used that the list lacks, each once
+};
+
+// Makes the record current on this thread for as long as it lives.
+class TMergeScope
+{
+public:
+    explicit TMergeScope(TMergeRecord &record);
+    ~TMergeScope();
+    TMergeScope(const TMergeScope &) = delete;
+    TMergeScope &operator=(const TMergeScope &) = delete;
+
+private:
+    TMergeRecord *outer_;
+};
+
+// The text with the current record's values in place of its fields; the text itself without one.
+QString MergedText(const QString &text);
+// The lines merged; a line that had fields and is left empty by them is dropped when the record
+// says so, so that an address without its second line closes up.
+QStringList MergedLines(const QStringList &lines);
