@@ -1,9 +1,10 @@
 // libFuzzer harness for drawing what a label file holds: whatever the bytes, the objects read
 // paint on the panel at two zooms and print one label on a PDF page in bounded time and memory,
-// never crashing. Reading alone (fuzz_reader) never reaches the drawing routines.
+// never crashing; then once more with a record of a list, whose values come from the input's end. Reading alone (fuzz_reader) never reaches the drawing routines.
 #include "design/objectfiler.h"
 #include "layouts/layoutstream.h"
 #include "layouts/templatefile.h"
+#include "merge/currentrecord.h"
 #include "panelworld.h"
 #include "platform/screen.h"
 #include "printing/reportpage.h"
@@ -49,6 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     panel.grab();
     panel.SetZoom(1.0f);
     PrintOneLabel(panel);
+    TMergeRecord record({QStringLiteral("Name"), QStringLiteral("Street"), QStringLiteral("Line2"), QStringLiteral("Town")});
+    record.values = QString::fromUtf8(bytes.right(256)).split(u'\n');
+    {
+        const TMergeScope merging(record);
+        panel.grab();
+        PrintOneLabel(panel);
+    }
     panel.ClearAllObjects();
     return 0;
 }
