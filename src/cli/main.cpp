@@ -292,6 +292,15 @@ struct TPrintRequest
     bool noHeader = false;
 };
 
+// The value of --delimiter: ",", ";" or "tab".
+std::optional<char> DelimiterOption(const QString &value)
+{
+    if (value == QStringLiteral(",")) return ',';
+    if (value == QStringLiteral(";")) return ';';
+    if (value == QStringLiteral("tab")) return '\t';
+    return std::nullopt;
+}
+
 // "1,5-8,30": 1-based positions, counted row by row across the sheet. An error says what is wrong.
 std::variant<QList<bool>, QString> ParsePositions(const QString &list, int count)
 {
@@ -329,8 +338,9 @@ std::optional<TPrintRequest> ParsePrint(const QStringList &args)
         if (option == QStringLiteral("--pdf")) r.pdf = value;
         else if (option == QStringLiteral("--data")) r.data = value;
         else if (option == QStringLiteral("--delimiter")) {
-            r.delimiter = value == QStringLiteral("tab") ? QStringLiteral("\t") : value;
-            ok = value == QStringLiteral(",") || value == QStringLiteral(";") || value == QStringLiteral("tab");
+            const std::optional<char> delimiter = DelimiterOption(value);
+            if (delimiter) r.delimiter = QString(QLatin1Char(*delimiter));
+            ok = delimiter.has_value();
         } else if (option == QStringLiteral("--records")) r.records = value;
         else if (option == QStringLiteral("--copies")) r.copies = value.toInt(&ok);
         else if (option == QStringLiteral("--copies-from")) r.copiesFrom = value;
@@ -389,7 +399,7 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
                                                  : (list.setFileName(source.path), list.open(QIODevice::ReadOnly))))
             return Fail(QStringLiteral("Cannot open the list %1: %2").arg(listName, list.errorString()));
         reader = std::make_unique<TDelimitedTextReader>(
-            list, TDelimitedOptions{source.delimiter.isEmpty() ? char(0) : source.delimiter.at(0).toLatin1(), source.firstRowNames});
+            list, TDelimitedOptions{ReaderDelimiter(source), source.firstRowNames});
         if (!reader->Error().isEmpty()) return Fail(QStringLiteral("Cannot read the list %1: %2").arg(listName, reader->Error()));
         feed = std::make_unique<TRecordFeed>(*reader, source);
         if (!feed->Problem().isEmpty()) return Fail(QStringLiteral("Cannot print from %1: %2").arg(listName, feed->Problem()));
@@ -432,11 +442,9 @@ std::optional<TFieldsRequest> ParseFields(const QStringList &args)
         if (args[i] == QStringLiteral("--no-header")) {
             r.options.header = false;
         } else if (args[i] == QStringLiteral("--delimiter") && i + 1 < args.size()) {
-            const QString value = args[++i];
-            if (value == QStringLiteral(",")) r.options.delimiter = ',';
-            else if (value == QStringLiteral(";")) r.options.delimiter = ';';
-            else if (value == QStringLiteral("tab")) r.options.delimiter = '\t';
-            else return std::nullopt;
+            const std::optional<char> delimiter = DelimiterOption(args[++i]);
+            if (!delimiter) return std::nullopt;
+            r.options.delimiter = *delimiter;
         } else {
             return std::nullopt;
         }

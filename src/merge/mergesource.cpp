@@ -70,6 +70,13 @@ std::optional<TMergeSource> ReadMergeSource(TStreamReader &reader)
     return source;
 }
 
+char ReaderDelimiter(const TMergeSource &source)
+{
+    for (const char delimiter : {',', ';', '\t'})
+        if (source.delimiter == QLatin1Char(delimiter)) return delimiter;
+    return 0;
+}
+
 QString StoredSourcePath(const QString &sourcePath, const QString &designFolder)
 {
     const QString relative = QDir(designFolder).relativeFilePath(QFileInfo(sourcePath).absoluteFilePath());

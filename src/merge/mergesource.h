@@ -27,6 +27,10 @@ void WriteMergeSource(TStreamWriter &writer, const TMergeSource &source);
 // The source after the layout values; nothing when the stream ends there.
 std::optional<TMergeSource> ReadMergeSource(TStreamReader &reader);
 
+// The delimiter as the reader takes it: comma, semicolon or tab; 0 (found from the first
+// records) for anything else a file may hold.
+char ReaderDelimiter(const TMergeSource &source);
+
 // The path as a design in designFolder stores it, and back: relative where the file lies in or
 // below the design's folder, so that both can move together.
 QString StoredSourcePath(const QString &sourcePath, const QString &designFolder);

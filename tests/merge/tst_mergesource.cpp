@@ -138,6 +138,17 @@ private slots:
         QVERIFY(read.IsEmpty());
         QCOMPARE(layout.TemplateName, DefaultLayout().ToRecord().TemplateName);
     }
+
+    // A file may hold any text as the delimiter; only the three the reader knows are taken.
+    void onlyKnownDelimitersReachTheReader()
+    {
+        TMergeSource source;
+        for (const auto &[stored, taken] : {std::pair{",", ','}, {";", ';'}, {"\t", '\t'}, {"", '\0'}, {"\n", '\0'},
+                                            {"\"", '\0'}, {",;", '\0'}}) {
+            source.delimiter = QString::fromLatin1(stored);
+            QCOMPARE(ReaderDelimiter(source), taken);
+        }
+    }
 };
 
 QTEST_MAIN(TestMergeSource)
