@@ -14,6 +14,11 @@ TMergeScope::~TMergeScope()
     current = outer_;
 }
 
+bool MergingRecord()
+{
+    return current != nullptr;
+}
+
 QString MergedText(const QString &text)
 {
     if (!current || !text.contains(QStringLiteral("${"))) return text;

@@ -28,6 +28,8 @@ private:
     TMergeRecord *outer_;
 };
 
+// Whether a record is current.
+bool MergingRecord();
 // The text with the current record's values in place of its fields; the text itself without one.
 QString MergedText(const QString &text);
 // The lines merged; a line that had fields and is left empty by them is dropped when the record

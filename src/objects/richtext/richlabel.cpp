@@ -1,6 +1,7 @@
 #include "objects/richtext/richlabel.h"
 
 #include "design/designpanel.h"
+#include "merge/currentrecord.h"
 #include "objects/richtext/richtexteditor.h"
 #include "platform/commondialogs.h"
 #include "platform/dialogrunner.h"
@@ -11,6 +12,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
 
 TZPRichBaseLabel::TZPRichBaseLabel(QWidget *parent) : TZGraphicControl(parent), rtfText_(new TRtfText(this))
 {
@@ -37,12 +41,31 @@ void TZPRichBaseLabel::Loaded()
     OnEditObject = [this](TZBasePanel *) { Edit(); };
 }
 
+namespace {
+// A copy of the document with the current record's values in place of its fields, each in the
+// format of its field's first character; nothing when it has no field to fill.
+std::unique_ptr<QTextDocument> MergedDocument(const QTextDocument &document)
+{
+    if (!MergingRecord() || !document.toPlainText().contains(QStringLiteral("${"))) return nullptr;
+    std::unique_ptr<QTextDocument> merged(document.clone());
+    static const QRegularExpression field(QStringLiteral("\\$\\$\\{|\\$\\{[^}]*\\}"));
+    for (QTextCursor found = merged->find(field); !found.isNull(); found = merged->find(field, found)) {
+        QTextCursor first(merged.get());
+        first.setPosition(found.selectionStart() + 1);
+        found.insertText(MergedText(found.selectedText()), first.charFormat());
+    }
+    return merged;
+}
+} // namespace
+
 void TZPRichBaseLabel::PaintObject(QPainter &painter)
 {
     const QRect area(0, 0, Width(), Height());
     if (!transparent_) painter.fillRect(area, ToQColor(bgColor_));
     TRichTextEngine *engine = TRichTextEngine::Master(this);
-    engine->PaintFirstPage(painter, engine->Load(rtfText_->Rtf()), PageTwips(), Trunc(ZoomFactor() * 100.0L));
+    QTextDocument &document = engine->Load(rtfText_->Rtf());
+    const std::unique_ptr<QTextDocument> merged = MergedDocument(document);
+    engine->PaintFirstPage(painter, merged ? *merged : document, PageTwips(), Trunc(ZoomFactor() * 100.0L));
     if (borderStyle_ == bsSingle) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);

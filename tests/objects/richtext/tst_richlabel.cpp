@@ -1,6 +1,7 @@
 #include "design/objectfiler.h"
 #include "design/paneldriver.h"
 #include "format/streamvalues.h"
+#include "merge/currentrecord.h"
 #include "objects/printsheet.h"
 #include "objects/richtext/richlabel.h"
 #include "objects/richtext/richtexteditor.h"
@@ -211,6 +212,27 @@ private slots:
             }
         }
         QCOMPARE(printedLines, lines);
+    }
+
+    // Printed from a list, a field takes the record's value in the format of its first
+    // character; "$${" writes "${", and the stored text is not changed.
+    void fieldsTakeTheRecordsValueInTheirFormat()
+    {
+        TZPRichBaseLabel *label = Add(QRect(4, 4, 240, 88));
+        const QByteArray rtf = "{\\rtf1 Dear {\\b $\\{Name\\}}, $$\\{kept\\}}"; // braces in RTF text are escaped
+        label->RTFText()->SetRtf(rtf);
+        TMergeRecord record({QStringLiteral("Name")});
+        record.values = {QStringLiteral("Alice")};
+        const QString pdf = dir.filePath(QStringLiteral("merged-rich.pdf"));
+        {
+            const TMergeScope merging(record);
+            QVERIFY(PrintPositions(*panel, pdf, {0}));
+        }
+        QStringList words;
+        for (const TPdfWord &word : PdfWords(pdf)) words << word.text;
+        QCOMPARE(words, QStringList({"Dear", "Alice,", "${kept}"}));
+        QVERIFY(CommandOutput(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("Bold")));
+        QCOMPARE(label->RTFText()->Rtf(), rtf);
     }
 
     void theEditorZoomsWithinItsLimitsAndFormats()
