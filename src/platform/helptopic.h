@@ -26,6 +26,7 @@ enum THelpContext : int {
     hcRichText = 40013,
     hcDisplayText = 40014,
     hcCircleText = 40017,
+    hcPrintingFromList = 40020,
 };
 
 // Opens the help at a topic. The help window registers itself as the one that shows topics;
