@@ -64,9 +64,15 @@ void TQXMainScreen::mnuPrintClick()
         dialog.LabelsPerPageCaption->setText(QStringLiteral("(%1 labels per page)").arg(CurrentRecord().LabelsPerPage()));
         dialog.DesignFile = CurrentFileName;
         dialog.PdfFile = Preferences.PdfFile;
+        dialog.SetSource(MergeSource);
         const QString printer = SelectedPrinter();
         ExecDialog(dialog);
         RememberPrinter(printer, dialog.PdfFile);
+        // The copies chosen for the list are the design's, kept with it.
+        if (dialog.Source() != MergeSource) {
+            MergeSource = dialog.Source();
+            SetChangesMade(true);
+        }
     } catch (const TStreamError &) {
         ShowInfo(QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)"));
     }

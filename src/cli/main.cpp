@@ -7,7 +7,7 @@
 #include "layouts/templatefile.h"
 #include "merge/delimitedtext.h"
 #include "merge/mergesource.h"
-#include "merge/recordfeed.h"
+#include "merge/listrun.h"
 #include "objects/common/objectkinds.h"
 #include "platform/configreport.h"
 #include "platform/pictureloader.h"
@@ -389,27 +389,13 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
     if (request.records) source.records = *request.records;
     if (request.copies) source.copies = *request.copies;
     if (request.copiesFrom) source.copiesColumn = *request.copiesFrom;
-    QFile list;
-    std::unique_ptr<TDelimitedTextReader> reader;
-    std::unique_ptr<TRecordFeed> feed;
+    std::optional<TListRun> list;
     std::optional<TMergeScope> merging;
-    const QString listName = source.path == QStringLiteral("-") ? QStringLiteral("standard input") : source.path;
     if (!source.IsEmpty()) {
-        if (!(source.path == QStringLiteral("-") ? list.open(stdin, QIODevice::ReadOnly)
-                                                 : (list.setFileName(source.path), list.open(QIODevice::ReadOnly))))
-            return Fail(QStringLiteral("Cannot open the list %1: %2").arg(listName, list.errorString()));
-        reader = std::make_unique<TDelimitedTextReader>(
-            list, TDelimitedOptions{ReaderDelimiter(source), source.firstRowNames});
-        if (!reader->Error().isEmpty()) return Fail(QStringLiteral("Cannot read the list %1: %2").arg(listName, reader->Error()));
-        feed = std::make_unique<TRecordFeed>(*reader, source);
-        if (!feed->Problem().isEmpty()) return Fail(QStringLiteral("Cannot print from %1: %2").arg(listName, feed->Problem()));
-        merging.emplace(feed->Record());
-        job.nextRecord = [&] {
-            if (feed->Next()) return true;
-            if (!feed->Error().isEmpty())
-                throw std::runtime_error(QStringLiteral("Cannot read the list %1: %2").arg(listName, feed->Error()).toStdString());
-            return false;
-        };
+        list.emplace(source);
+        if (!list->Problem().isEmpty()) return Fail(list->Problem());
+        merging.emplace(list->Record());
+        job.nextRecord = [&] { return list->Next(); };
     }
     if (!request.printer.isEmpty() && !InstalledPrinters().names.contains(request.printer))
         return Fail(MissingPrinterMessage(request.printer));
@@ -422,9 +408,8 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
     } catch (const std::runtime_error &error) {
         return Fail(QString::fromStdString(error.what()));
     }
-    if (feed)
-        for (const QString &name : feed->Record().unknown)
-            std::fprintf(stderr, "The list %s has no field \"%s\": printed as typed\n", qPrintable(listName), qPrintable(name));
+    if (list)
+        for (const QString &note : list->UnknownFieldNotes()) std::fprintf(stderr, "%s\n", qPrintable(note));
     return 0;
 }
 

@@ -67,3 +67,13 @@ bool TRecordFeed::Next()
     --labelsLeft_;
     return true;
 }
+
+qint64 TRecordFeed::CountLabels()
+{
+    qint64 labels = 0;
+    while (Next()) {
+        labels += 1 + labelsLeft_; // a record's copies at once, however many it asks for
+        labelsLeft_ = 0;
+    }
+    return error_.isEmpty() && problem_.isEmpty() ? labels : -1;
+}

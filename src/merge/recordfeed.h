@@ -21,6 +21,9 @@ public:
     // (Error() then says which line).
     bool Next();
     TMergeRecord &Record() { return record_; }
+    const TMergeRecord &Record() const { return record_; }
+    // Reads on to the end and says how many labels are left; -1 on a bad record (Error()).
+    qint64 CountLabels();
     const QString &Error() const { return error_; }
 
 private:

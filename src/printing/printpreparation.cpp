@@ -15,8 +15,12 @@
 #include "printing/printstatus.h"
 #include "printing/reportprinter.h"
 #include "printing/sheetjob.h"
+#include "merge/listrun.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -86,6 +90,7 @@ void TSheetPicture::mousePressEvent(QMouseEvent *event)
             const int i = row * layout_.NumberAcross + col;
             if (positions[i].contains(at)) {
                 selected_[i] = !selected_[i];
+                emit Changed();
                 break;
             }
         }
@@ -142,10 +147,14 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const TFineTuning 
     sheetsLabel->setBuddy(sNumberOfPagesToPrint);
     grid->addWidget(sheetsLabel, 1, 0);
     grid->addWidget(sNumberOfPagesToPrint, 1, 1);
+    pagesRow_[0] = sheetsLabel;
+    pagesRow_[1] = sNumberOfPagesToPrint;
     LabelsPerPageCaption = new QLabel(QStringLiteral("(%1 labels per page)").arg(Selected.size()), this);
     LabelsPerPageCaption->setObjectName(QStringLiteral("LabelsPerPageCaption"));
     grid->addWidget(LabelsPerPageCaption, 2, 1);
     column->addLayout(grid);
+    ListGroup = BuildListGroup();
+    column->addWidget(ListGroup);
 
     auto *buttons = new QHBoxLayout;
     PrintNow = new QPushButton(QStringLiteral("&Print"), this);
@@ -166,10 +175,12 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const TFineTuning 
     connect(SelectAll, &QPushButton::clicked, this, [this] {
         Selected.fill(true);
         PaintBox1->update();
+        emit PaintBox1->Changed();
     });
     connect(Selectnone, &QPushButton::clicked, this, [this] {
         Selected.fill(false);
         PaintBox1->update();
+        emit PaintBox1->Changed();
     });
     connect(PrintNow, &QPushButton::clicked, this, [this] { DoPrint(false); });
     connect(Previewbutton, &QPushButton::clicked, this, [this] { DoPrint(true); });
@@ -178,6 +189,91 @@ TLabelPrintPrep::TLabelPrintPrep(const TLayoutFields &layout, const TFineTuning 
         PrinterCombo->setCurrentIndex(qMax(0, PrinterCombo->findText(SelectedPrinter())));
     });
     connect(OKButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QGroupBox *TLabelPrintPrep::BuildListGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("From the list"), this);
+    group->setObjectName(QStringLiteral("ListGroup"));
+    auto *grid = new QGridLayout(group);
+    sStartPosition = new QSpinBox(group);
+    sStartPosition->setObjectName(QStringLiteral("sStartPosition"));
+    sStartPosition->setRange(1, qMax(1, int(Selected.size())));
+    auto *startLabel = new QLabel(QStringLiteral("S&tart at label"), group);
+    startLabel->setBuddy(sStartPosition);
+    grid->addWidget(startLabel, 0, 0);
+    grid->addWidget(sStartPosition, 0, 1);
+    CopiesNumber = new QRadioButton(QStringLiteral("C&opies of each record"), group);
+    CopiesNumber->setObjectName(QStringLiteral("CopiesNumber"));
+    sCopies = new QSpinBox(group);
+    sCopies->setObjectName(QStringLiteral("sCopies"));
+    sCopies->setRange(1, kMostCopies);
+    CopiesFromField = new QRadioButton(QStringLiteral("Copies from &field"), group);
+    CopiesFromField->setObjectName(QStringLiteral("CopiesFromField"));
+    CopiesField = new QComboBox(group);
+    CopiesField->setObjectName(QStringLiteral("CopiesField"));
+    grid->addWidget(CopiesNumber, 1, 0);
+    grid->addWidget(sCopies, 1, 1);
+    grid->addWidget(CopiesFromField, 2, 0);
+    grid->addWidget(CopiesField, 2, 1);
+    ListCaption = new QLabel(group);
+    ListCaption->setObjectName(QStringLiteral("ListCaption"));
+    ListCaption->setWordWrap(true);
+    grid->addWidget(ListCaption, 3, 0, 1, 2);
+    group->hide();
+
+    // Counting reads the whole list: once the user has paused, not at every step of a spin box.
+    countLater_ = new QTimer(this);
+    countLater_->setSingleShot(true);
+    countLater_->setInterval(150);
+    connect(countLater_, &QTimer::timeout, this, &TLabelPrintPrep::CountListLabels);
+    auto changed = [this] { ReadListOptions(); };
+    connect(sStartPosition, &QSpinBox::valueChanged, this, changed);
+    connect(sCopies, &QSpinBox::valueChanged, this, changed);
+    connect(CopiesNumber, &QRadioButton::toggled, this, changed);
+    connect(CopiesField, &QComboBox::currentIndexChanged, this, changed);
+    connect(PaintBox1, &TSheetPicture::Changed, this, changed);
+    return group;
+}
+
+void TLabelPrintPrep::SetSource(const TMergeSource &source)
+{
+    source_ = source;
+    for (QWidget *widget : pagesRow_) widget->setVisible(source.IsEmpty());
+    ListGroup->setVisible(!source.IsEmpty());
+    if (source.IsEmpty()) return;
+    const QSignalBlocker blockers[] = {QSignalBlocker(sCopies), QSignalBlocker(CopiesNumber), QSignalBlocker(CopiesField)};
+    CopiesField->clear();
+    CopiesField->addItems(TListRun(source).FieldNames());
+    const int column = CopiesField->findText(source.copiesColumn);
+    CopiesField->setCurrentIndex(qMax(0, column));
+    CopiesFromField->setEnabled(CopiesField->count() > 0);
+    CopiesField->setEnabled(CopiesField->count() > 0);
+    (column >= 0 ? CopiesFromField : CopiesNumber)->setChecked(true);
+    sCopies->setValue(qBound(1, source.copies, kMostCopies));
+    CountListLabels();
+}
+
+void TLabelPrintPrep::ReadListOptions()
+{
+    if (source_.IsEmpty()) return;
+    source_.copies = sCopies->value();
+    source_.copiesColumn = CopiesFromField->isChecked() ? CopiesField->currentText() : QString();
+    ListCaption->setText(QStringLiteral("Counting the labels..."));
+    countLater_->start();
+}
+
+void TLabelPrintPrep::CountListLabels()
+{
+    countLater_->stop();
+    TListRun list(source_);
+    const std::optional<qint64> labels = list.CountLabels();
+    if (!labels) {
+        ListCaption->setText(list.Problem());
+        return;
+    }
+    const qint64 sheets = SheetsForLabels(*labels, Selected, sStartPosition->value() - 1);
+    ListCaption->setText(QStringLiteral("%1 labels on %2 sheets").arg(*labels).arg(sheets));
 }
 
 void TLabelPrintPrep::showEvent(QShowEvent *event)
@@ -223,7 +319,28 @@ bool TLabelPrintPrep::DoPrint(bool preview)
         pdfPath = PdfFile = *chosen;
     }
     const LabelLayout record = layout_.ToRecord();
-    const TSheetJob job = MakeSheetJob(record, fineTuning_, Selected, sNumberOfPagesToPrint->value(), preview);
+    TSheetJob job = MakeSheetJob(record, fineTuning_, Selected, sNumberOfPagesToPrint->value(), preview);
+    std::optional<TListRun> list;
+    std::optional<TMergeScope> merging;
+    QString listFailure;
+    if (!source_.IsEmpty()) {
+        list.emplace(source_);
+        if (!list->Problem().isEmpty()) {
+            ShowInfo(list->Problem());
+            return false;
+        }
+        merging.emplace(list->Record());
+        job.nextRecord = [&] {
+            try {
+                return list->Next();
+            } catch (const TListError &error) {
+                listFailure = QString::fromStdString(error.what());
+                throw;
+            }
+        };
+        job.firstPosition = sStartPosition->value() - 1;
+        job.remarks = [&] { return list->UnknownFieldNotes(); };
+    }
 
     std::unique_ptr<TReportPrinter> output =
         preview ? std::make_unique<TReportPrinter>(TReportPrinter::TPreviewOutput{})
@@ -237,7 +354,8 @@ bool TLabelPrintPrep::DoPrint(bool preview)
     ExecDialog(status);
     LabelPanel->SetPrinting(false);
     if (!status.Failure().isEmpty()) {
-        ShowInfo(QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)"));
+        ShowInfo(!listFailure.isEmpty() ? listFailure
+                                        : QStringLiteral("An error was encountered trying Print/Preview.\r (possibly Printer Driver related)"));
         return false;
     }
     if (report.Aborted()) return false;

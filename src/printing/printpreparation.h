@@ -1,10 +1,14 @@
 #pragma once
 #include "layouts/labellayout.h"
+#include "merge/mergesource.h"
 #include "printing/sheetjob.h"
 
 #include <QDialog>
 
 class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class QTimer;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -19,6 +23,9 @@ public:
     // The rectangle of each position in picture pixels, index row x NumberAcross + column.
     QList<QRect> Positions() const;
     QSize SheetSize() const; // the page, one fifth of its size, with a 10-pixel border round it
+
+signals:
+    void Changed(); // the user flipped a position
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -55,6 +62,17 @@ public:
     // in the label files' folder.
     QString ProposedPdfFile() const;
 
+    // Printing from a list (source.path absolute): a label a record, times its copies, from the
+    // starting position on over as many sheets as that takes. Source() then holds the copies
+    // chosen here.
+    void SetSource(const TMergeSource &source);
+    const TMergeSource &Source() const { return source_; }
+    QGroupBox *ListGroup;
+    QSpinBox *sStartPosition, *sCopies;
+    QRadioButton *CopiesNumber, *CopiesFromField;
+    QComboBox *CopiesField;
+    QLabel *ListCaption; // the labels and sheets the list makes, or why it cannot be printed
+
     bool AnyChecked() const;
     // Prints (or previews) the chosen positions; false when nothing was printed.
     bool DoPrint(bool preview);
@@ -63,6 +81,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QGroupBox *BuildListGroup();
+    void ReadListOptions(); // the copies chosen into source_, then the caption counted again
+    void CountListLabels();
+
     TLayoutFields layout_;
     TFineTuning fineTuning_;
+    TMergeSource source_;
+    QWidget *pagesRow_[2] = {};
+    QTimer *countLater_;
 };

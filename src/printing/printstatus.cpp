@@ -65,6 +65,8 @@ void TLabelPrinter::RunJob()
     const auto *design = qobject_cast<TZTessalyPanel32 *>(&panel_);
     QString message = ClosingMessage(report_.Aborted() || !failure_.isEmpty(), job_.preview,
                                      design && design->HasComplexObjects());
+    if (job_.remarks)
+        for (const QString &remark : job_.remarks()) message += u'\n' + remark;
     RStatusLabel->setText(message.replace(u'\r', u'\n'));
     CancelButton->setText(QStringLiteral("Ok"));
     finished_ = true;

@@ -36,7 +36,7 @@ void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJo
     const LabelLayout &l = job.layout;
     const bool fromList = bool(job.nextRecord);
     if (fromList && (!job.selected.contains(true) || !job.nextRecord())) return;
-    const int sheets = job.preview ? 1 : job.sheets;
+    const int sheets = job.preview ? (fromList ? kMostPreviewSheets : 1) : job.sheets;
     int column = -1, row = 0, sheet = 0;
     for (;;) {
         if (++column >= l.NumberAcross) {
@@ -50,7 +50,7 @@ void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJo
             report.NewPage();
         }
         const int position = row * l.NumberAcross + column;
-        if (!job.selected.value(position)) continue;
+        if (!job.selected.value(position) || (sheet == 0 && position < job.firstPosition)) continue;
         const QPointF corner = LabelPosition(l, column, row);
         TReportPage &page = report.Page();
         page.SetBrush(Qt::black, Qt::NoBrush);
@@ -63,6 +63,16 @@ void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJo
         if (afterEach) afterEach();
         if (fromList && !job.nextRecord()) break;
     }
+}
+
+qint64 SheetsForLabels(qint64 labels, const QList<bool> &selected, int firstPosition)
+{
+    const qint64 perSheet = selected.count(true);
+    if (labels <= 0 || perSheet == 0) return 0;
+    qint64 onFirst = 0;
+    for (int position = qMax(0, firstPosition); position < selected.size(); ++position) onFirst += selected[position];
+    if (labels <= onFirst) return 1;
+    return 1 + (labels - onFirst + perSheet - 1) / perSheet;
 }
 
 QString ClosingMessage(bool aborted, bool preview, bool complexObjects)

@@ -17,9 +17,20 @@ struct TSheetJob
     int sheets = 1;
     bool preview = false;
     // A run from a list: before each label it makes the next record current, and the run ends
-    // when it says there is none, on as many sheets as that takes (sheets is not used).
+    // when it says there is none, on as many sheets as that takes (sheets is not used; a preview
+    // shows up to kMostPreviewSheets).
     std::function<bool()> nextRecord;
+    // Positions before this one on the first sheet stay empty: a sheet partly used before.
+    int firstPosition = 0;
+    // Said after the closing message of the run, such as the fields the list lacks.
+    std::function<QStringList()> remarks;
 };
+
+// A preview of a run from a list shows its first sheets, up to this many.
+constexpr int kMostPreviewSheets = 50;
+
+// The sheets a run from a list of `labels` fills, from firstPosition on the chosen positions.
+qint64 SheetsForLabels(qint64 labels, const QList<bool> &selected, int firstPosition);
 
 // The printer's fine-tuning offsets, in 1/32 inch.
 struct TFineTuning

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QSpinBox>
@@ -259,6 +260,115 @@ private slots:
         QVERIFY(!pageButtonsShown);
         QCOMPARE(captions, QStringList({"Preview Page 1 of 1 ( 100% )", "Preview Page 1 of 1 ( 110% )",
                                         "Preview Page 1 of 1 ( 100% )"}));
+    }
+
+    // A design of one text label "${Name} ${Missing}" printed from a list of `count` names, the
+    // n-th with n % 3 copies in its Qty column.
+    QString NamesList(int count, const QString &badLine = {})
+    {
+        QString text = QStringLiteral("Name,Qty\n");
+        for (int n = 1; n <= count; ++n) text += QStringLiteral("N%1,%2\n").arg(n).arg(n % 3);
+        text += badLine;
+        const QString path = dir->filePath(QStringLiteral("names.csv"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) return {};
+        return path;
+    }
+    static TMergeSource ListSource(const QString &path)
+    {
+        TMergeSource source;
+        source.path = path;
+        return source;
+    }
+    void AddFieldLabel(TZBasePanel &panel)
+    {
+        auto *label = new TZPLabel;
+        label->Loaded();
+        panel.AddObject(label, QRect(10, 10, 200, 33));
+        label->SetCaption(QStringLiteral("${Name} ${Missing}"));
+    }
+
+    void theWindowPrintsFromItsListWithCopiesFromAColumn()
+    {
+        TQXMainScreen window;
+        window.FormActivate();
+        AddFieldLabel(*window.LabelPanel);
+        window.MergeSource.path = NamesList(40);
+        window.SetChangesMade(false);
+        pdfPath = dir->filePath(QStringLiteral("list.pdf"));
+        QString caption;
+        bool pagesShown = true;
+        SetDialogDriver([&](QDialog &dialog) {
+            if (auto *prep = qobject_cast<TLabelPrintPrep *>(&dialog)) {
+                pagesShown = prep->sNumberOfPagesToPrint->isVisibleTo(prep);
+                prep->PrinterCombo->setCurrentText(PdfOutputName());
+                prep->sStartPosition->setValue(29); // two positions left on the first sheet
+                QTest::mouseClick(prep->CopiesFromField, Qt::LeftButton);
+                prep->CopiesField->setCurrentText(QStringLiteral("Qty"));
+                QTRY_VERIFY(!prep->ListCaption->text().startsWith(QStringLiteral("Counting")));
+                caption = prep->ListCaption->text();
+                QTest::mouseClick(prep->PrintNow, Qt::LeftButton);
+                prep->reject();
+            } else if (auto *status = qobject_cast<TLabelPrinter *>(&dialog)) {
+                QTRY_VERIFY_WITH_TIMEOUT(status->Finished(), 20000);
+                lastStatus = status->RStatusLabel->text();
+                QTest::mouseClick(status->CancelButton, Qt::LeftButton);
+            }
+        });
+        window.mnuPrintClick();
+        QVERIFY(!pagesShown);
+        // 40 names: 13 with no copies, 14 with one, 13 with two; 40 labels after the 2 on the
+        // first sheet fill 38 / 30 -> two more sheets.
+        QCOMPARE(caption, QStringLiteral("40 labels on 3 sheets"));
+        QCOMPARE(lastStatus, QStringLiteral("Label Print Completed!\nThe list %1 has no field \"Missing\": printed as typed")
+                                 .arg(window.MergeSource.path));
+        const QString text = CommandOutput(QStringLiteral("pdftotext"), {*pdfPath, QStringLiteral("-")});
+        QCOMPARE(text.count(QStringLiteral("N1 ${Missing}")), 1);
+        QCOMPARE(text.count(QStringLiteral("N2 ${Missing}")), 2);
+        QCOMPARE(text.count(QStringLiteral("N3 ${Missing}")), 0);
+        QCOMPARE(text.count(QStringLiteral("${Missing}")), 40);
+        QVERIFY(CommandOutput(QStringLiteral("pdfinfo"), {*pdfPath}).contains(QRegularExpression(QStringLiteral("Pages: +3\n"))));
+        // The copies chosen are the design's.
+        QCOMPARE(window.MergeSource.copiesColumn, QStringLiteral("Qty"));
+        QVERIFY(window.ChangesMade);
+    }
+
+    void aPreviewFromAListPagesThroughItsSheets()
+    {
+        TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
+        AddFieldLabel(*prep.LabelPanel);
+        prep.SetSource(ListSource(NamesList(70)));
+        int pages = 0;
+        bool pageButtonsShown = false;
+        SetDialogDriver([&](QDialog &dialog) {
+            if (auto *status = qobject_cast<TLabelPrinter *>(&dialog)) {
+                QTRY_VERIFY_WITH_TIMEOUT(status->Finished(), 20000);
+                QTest::mouseClick(status->CancelButton, Qt::LeftButton);
+            } else if (auto *preview = qobject_cast<TPreviewForm *>(&dialog)) {
+                pages = preview->FilePreview1->Pages();
+                pageButtonsShown = preview->sbNextPage->isVisible();
+                QTest::mouseClick(preview->CloseButton, Qt::LeftButton);
+            }
+        });
+        QCOMPARE(prep.ListCaption->text(), QStringLiteral("70 labels on 3 sheets"));
+        QVERIFY(prep.DoPrint(true));
+        QCOMPARE(pages, 3);
+        QVERIFY(pageButtonsShown);
+    }
+
+    void aBadRecordStopsThePrintAndNamesItsLine()
+    {
+        TLabelPrintPrep prep(DefaultLayout(), {0, 0, 0, 0});
+        AddFieldLabel(*prep.LabelPanel);
+        prep.SetSource(ListSource(NamesList(5, QStringLiteral("\"N6,1\n"))));
+        QVERIFY(prep.ListCaption->text().contains(QStringLiteral("line 7")));
+        pdfPath = dir->filePath(QStringLiteral("bad.pdf"));
+        DriveToPdf();
+        prep.PrinterCombo->setCurrentText(PdfOutputName());
+        QVERIFY(!prep.DoPrint(false));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("line 7")), qPrintable(messages[0]));
+        QVERIFY(!QFile::exists(*pdfPath));
     }
 
     void stoppingAPreviewShowsNoPreview()
