@@ -38,6 +38,8 @@ QString Row(const QTableWidget *table, int row)
     return cells.join(u'|');
 }
 
+const QString kBadQuote = QStringLiteral("The list badquote.csv cannot be read: line 2: the quote that opens field 2 is not closed");
+
 } // namespace
 
 class TestMergeDialogs : public QObject
@@ -166,13 +168,14 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("status");
-        QTest::newRow("open quote") << dir.filePath(QStringLiteral("badquote.csv"))
-                                    << QStringLiteral("The list badquote.csv cannot be read: line 2: the quote that opens field 2 is not closed");
+        QTest::newRow("open quote") << dir.filePath(QStringLiteral("badquote.csv")) << kBadQuote;
         QTest::newRow("missing") << dir.filePath(QStringLiteral("gone.csv"))
                                  << QStringLiteral("The list gone.csv cannot be read: No such file or directory");
-        QTest::newRow("folder") << dir.path() << QStringLiteral("The list %1 cannot be read: it is not a file").arg(QFileInfo(dir.path()).fileName());
+        QTest::newRow("folder") << dir.path()
+                                << QStringLiteral("The list %1 cannot be read: it is not a file").arg(QFileInfo(dir.path()).fileName());
         QTest::newRow("device") << QStringLiteral("/dev/zero") << QStringLiteral("The list zero cannot be read: it is not a file");
-        QTest::newRow("empty") << dir.filePath(QStringLiteral("empty.csv")) << QStringLiteral("The list empty.csv cannot be read: it is empty");
+        QTest::newRow("empty") << dir.filePath(QStringLiteral("empty.csv"))
+                               << QStringLiteral("The list empty.csv cannot be read: it is empty");
     }
     void aListThatCannotBeReadSaysWhyAndIsRefused()
     {
@@ -231,7 +234,7 @@ private slots:
 
     void cancelLeavesTheSourceAlone()
     {
-        SetDialogDriver([](QDialog &opened) { static_cast<TDataSourceDialog &>(opened).findChild<QPushButton *>(QStringLiteral("CancelButton"))->click(); });
+        SetDialogDriver([](QDialog &opened) { opened.findChild<QPushButton *>(QStringLiteral("CancelButton"))->click(); });
         QVERIFY(!ChooseDataSource(SourceOf(Fixture("european-semicolons.csv"))));
     }
 
@@ -303,7 +306,7 @@ private slots:
         TMergeSource source = SourceOf(dir.filePath(QStringLiteral("badquote.csv")), QStringLiteral("1"));
         QVERIFY(!ChooseRecords(source));
         QVERIFY(!shown);
-        QCOMPARE(messages, QStringList{QStringLiteral("The list badquote.csv cannot be read: line 2: the quote that opens field 2 is not closed")});
+        QCOMPARE(messages, QStringList{kBadQuote});
     }
 };
 
