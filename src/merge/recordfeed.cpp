@@ -18,6 +18,21 @@ std::optional<QList<QPair<qint64, qint64>>> ParseRecordRanges(const QString &lis
     return ranges;
 }
 
+QString RecordRangesText(const QList<bool> &chosen)
+{
+    QStringList parts;
+    for (qsizetype first = 0; first < chosen.size(); ++first) {
+        if (!chosen[first]) continue;
+        qsizetype last = first;
+        while (last + 1 < chosen.size() && chosen[last + 1]) ++last;
+        if (last == first) parts << QString::number(first + 1);
+        else if (last == first + 1) parts << QString::number(first + 1) << QString::number(last + 1);
+        else parts << QStringLiteral("%1-%2").arg(first + 1).arg(last + 1);
+        first = last;
+    }
+    return parts.join(u',');
+}
+
 TRecordFeed::TRecordFeed(TDelimitedTextReader &reader, const TMergeSource &source)
     : reader_(reader), record_(reader.FieldNames()), copies_(source.copies)
 {

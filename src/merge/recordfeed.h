@@ -45,3 +45,7 @@ constexpr int kMostCopies = 10'000;
 
 // "1-50,60": record numbers from 1 and ranges of them; nothing with the reason when malformed.
 std::optional<QList<QPair<qint64, qint64>>> ParseRecordRanges(const QString &list, QString *problem);
+// The records chosen (the first is record 1) as ParseRecordRanges reads them, runs of three or
+// more as ranges: "1-50,60". Empty when none is chosen, which to ParseRecordRanges means all, so
+// a caller that means all says so with the empty text itself and refuses none.
+QString RecordRangesText(const QList<bool> &chosen);

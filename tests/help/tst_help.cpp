@@ -11,6 +11,8 @@
 #include "layouts/labellayout.h"
 #include "layouts/templatechooser.h"
 #include "layouts/userlayoutdialog.h"
+#include "mergedialogs/datasourcedialog.h"
+#include "mergedialogs/recordchooser.h"
 #include "objects/common/objectkinds.h"
 #include "objects/effects/circletext.h"
 #include "objects/effects/circletextdialog.h"
@@ -429,6 +431,10 @@ private slots:
         check(templates, "templates");
         TUserEditLabelLayout layout;
         check(layout, "user layout");
+        TDataSourceDialog dataSource({});
+        check(dataSource, "data source");
+        TRecordChooser records({});
+        check(records, "record chooser");
         TPrintFineTune fineTune({0, 0, 0, 0});
         check(fineTune, "fine tuning");
         TLabelPrintPrep print(DefaultLayout(), {});

@@ -60,6 +60,34 @@ private slots:
                  QStringLiteral("line 3: \"lots\" is not a number of copies (0-10000)"));
     }
 
+    // The chosen records written as ranges read back as the same choice.
+    void chosenRecordsWriteAsRangesAndReadBack_data()
+    {
+        QTest::addColumn<QString>("pattern"); // x: chosen
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << QStringLiteral("x") << QStringLiteral("1");
+        QTest::newRow("a pair stays two numbers") << QStringLiteral("-xx-") << QStringLiteral("2,3");
+        QTest::newRow("runs") << QStringLiteral("xxx-x--xxxx") << QStringLiteral("1-3,5,8-11");
+        QTest::newRow("the last") << QStringLiteral("-----x") << QStringLiteral("6");
+        QTest::newRow("none") << QStringLiteral("---") << QString();
+    }
+    void chosenRecordsWriteAsRangesAndReadBack()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QList<bool> chosen;
+        for (const QChar c : pattern) chosen << (c == u'x');
+        QCOMPARE(RecordRangesText(chosen), text);
+        if (text.isEmpty()) return; // none: there is nothing to read back
+        QString problem;
+        const auto ranges = ParseRecordRanges(text, &problem);
+        QVERIFY2(ranges, qPrintable(problem));
+        QList<bool> read(chosen.size(), false);
+        for (const auto &[first, last] : *ranges)
+            for (qint64 n = first; n <= last; ++n) read[n - 1] = true;
+        QCOMPARE(read, chosen);
+    }
+
     // Only while a record is current are texts merged; a line left empty by its fields goes
     // unless the record keeps such lines.
     void linesEmptiedByTheirFieldsCloseUp()
