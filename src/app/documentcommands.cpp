@@ -170,7 +170,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
         }
         LabelPanel->AttachAllObjects();
     }
-    MergeSource = source;
+    SetMergeSource(source);
     const QString missingSource = source.IsEmpty() || QFileInfo(source.path).isFile()
                                       ? QString()
                                       : QStringLiteral("The data source %1 cannot be found; the design keeps its fields.").arg(source.path);
@@ -234,7 +234,7 @@ void TQXMainScreen::CancelButtonClick()
 {
     if (!AskYesNo(QStringLiteral("Cancel all changes?"), QStringLiteral("CANCEL"))) return;
     LabelPanel->ClearAllObjects();
-    MergeSource = {};
+    SetMergeSource({});
     if (!CurrentFileName.isEmpty()) OpenLabelFile(CurrentFileName);
     SetChangesMade(false);
     LabelPanel->update();

@@ -89,7 +89,7 @@ void TQXMainScreen::NewDesign(bool fromTemplate)
     const bool artWasDown = ShowArt->isChecked();
     if (!(fromTemplate ? GetLayoutFromTemplate(true) : GetUserDefinedLayout())) return;
     CurrentFileName.clear();
-    MergeSource = {};
+    SetMergeSource({});
     LabelPanel->ClearAllObjects();
     SetArtButton();
     if (artWasDown && ShowArt->isEnabled()) {

@@ -4,6 +4,7 @@
 #include "app/configurationinfo.h"
 #include "app/graphicpanel.h"
 #include "app/recentfiles.h"
+#include "app/recordbar.h"
 #include "app/version.h"
 #include "app/weblink.h"
 #include "help/helpwindow.h"
@@ -97,6 +98,8 @@ TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
     bar1->setFixedHeight(9);
     column->addWidget(bar1);
     column->addWidget(BuildScrollBox(), 1);
+    RecordBar = new TRecordBar(*LabelPanel, client);
+    column->addWidget(RecordBar);
     auto *bar2 = new TGraphicPanel(client);
     bar2->setObjectName(QStringLiteral("GraphicPanel2"));
     bar2->setFixedHeight(9);
@@ -339,6 +342,21 @@ void TQXMainScreen::BuildMenus()
     mnuChangeLabelLayout->setObjectName(QStringLiteral("mnuChangeLabelLayout"));
     layoutSubmenu(mnuChangeLabelLayout, "mnuChangeFromTemplate", "mnuChangeUserDefinedLayout",
                   &TQXMainScreen::mnuChangeFromTemplateClick, &TQXMainScreen::mnuChangeUserDefinedLayoutClick);
+
+    QMenu *mergeMenu = menuBar()->addMenu(QStringLiteral("&Merge"));
+    mergeMenu->setObjectName(QStringLiteral("mnuMerge"));
+    connect(named(mergeMenu->addAction(QStringLiteral("&Attach Data Source...")), "mnuAttachDataSource"),
+            &QAction::triggered, this, &TQXMainScreen::AttachDataSourceClick);
+    mnuDetachDataSource = named(mergeMenu->addAction(QStringLiteral("&Detach Data Source")), "mnuDetachDataSource");
+    connect(mnuDetachDataSource, &QAction::triggered, this, &TQXMainScreen::DetachDataSourceClick);
+    mnuChooseRecords = named(mergeMenu->addAction(QStringLiteral("Choose &Records...")), "mnuChooseRecords");
+    connect(mnuChooseRecords, &QAction::triggered, this, &TQXMainScreen::ChooseRecordsClick);
+    mergeMenu->addSeparator();
+    mnuShowMergedData = named(mergeMenu->addAction(QStringLiteral("&Show Merged Data")), "mnuShowMergedData");
+    mnuShowMergedData->setCheckable(true);
+    mnuShowMergedData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(mnuShowMergedData, &QAction::toggled, this, &TQXMainScreen::ShowMergedDataClick);
+    SetMergeSource({});
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("Help1"));

@@ -16,6 +16,7 @@ class QToolButton;
 class TAssistantWisp;
 class TODSHelp;
 class TMRUFileList;
+class TRecordBar;
 
 // The program's one window: it holds the open design (the label layout, the file name and
 // whether there are unsaved changes), shows the design panel, and carries the menus and tools.
@@ -45,6 +46,13 @@ public:
     TZTessalyPanel32 *LabelPanel = nullptr;
 
     void SetChangesMade(bool changed);
+    // The design's list: the Merge menu, "Insert field" and the record bar follow it.
+    void SetMergeSource(const TMergeSource &source);
+    void AttachDataSourceClick();
+    void DetachDataSourceClick();
+    void ChooseRecordsClick();
+    void ShowMergedDataClick(bool show);
+    TRecordBar *RecordBar = nullptr;
     void SetButtons();
     // Sizes the panel to the label (at zoom 1) and gives it the outline of the code.
     void SetLabelSizeFromInches(const QString &shape, float height, float width);
@@ -142,6 +150,9 @@ private:
     QAction *mnuDefaultFont = nullptr;
     QMenu *mnuChangeLabelLayout = nullptr;
     QAction *mnushowHints = nullptr;
+    QAction *mnuDetachDataSource = nullptr;
+    QAction *mnuChooseRecords = nullptr;
+    QAction *mnuShowMergedData = nullptr;
     TMRUFileList *mruList_ = nullptr;
     bool closeConfirmed_ = false;
 };

@@ -70,7 +70,7 @@ void TQXMainScreen::mnuPrintClick()
         RememberPrinter(printer, dialog.PdfFile);
         // The copies chosen for the list are the design's, kept with it.
         if (dialog.Source() != MergeSource) {
-            MergeSource = dialog.Source();
+            SetMergeSource(dialog.Source());
             SetChangesMade(true);
         }
     } catch (const TStreamError &) {

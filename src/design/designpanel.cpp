@@ -70,6 +70,12 @@ void TZBasePanel::SetDrawOutline(bool draw)
     update();
 }
 
+void TZBasePanel::ShowRecord(TMergeRecord *record)
+{
+    shownRecord_ = record;
+    for (TZGraphicControl *object : Objects()) object->update();
+}
+
 void TZBasePanel::SetPicture(const TPanelPicture &picture)
 {
     picture_ = picture;

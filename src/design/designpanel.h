@@ -12,6 +12,7 @@ class QMenu;
 class TZBandOverlay;
 class TZGraphicControl;
 class TReportPage;
+struct TMergeRecord;
 
 // A background picture of the panel: a bitmap, a recorded drawing, or nothing.
 using TPanelPicture = std::variant<std::monostate, QImage, QPicture>;
@@ -38,6 +39,10 @@ public:
     void SetColorPicture(const TPanelPicture &picture);
     bool Printing() const { return printing_; }
     void SetPrinting(bool printing) { printing_ = printing; }
+    // The record whose values the objects show in place of their fields ("Show merged data");
+    // none: the fields as typed.
+    TMergeRecord *ShownRecord() const { return shownRecord_; }
+    void ShowRecord(TMergeRecord *record);
     TLabelShapeType Shape() const { return shape_; }
     void SetShape(TLabelShapeType shape);
     TGridSize GridSize() const { return gridSize_; }
@@ -147,6 +152,7 @@ private:
     TPanelPicture picture_;
     TPanelPicture colorPicture_;
     bool printing_ = false;
+    TMergeRecord *shownRecord_ = nullptr;
     TLabelShapeType shape_ = lsRoundRect;
     TGridSize gridSize_ = gs4x4;
     bool showGrid_ = false;

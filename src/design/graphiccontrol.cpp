@@ -5,6 +5,7 @@
 #include "design/objectfiler.h"
 #include "design/selection.h"
 #include "format/streamvalues.h"
+#include "merge/currentrecord.h"
 #include "platform/messages.h"
 #include "platform/numeric.h"
 #include "platform/screen.h"
@@ -224,6 +225,8 @@ void TZGraphicControl::PaintObject(QPainter &) {}
 
 void TZGraphicControl::paintEvent(QPaintEvent *)
 {
+    std::optional<TMergeScope> merging;
+    if (const TZBasePanel *panel = Panel(); panel && panel->ShownRecord()) merging.emplace(*panel->ShownRecord());
     QPainter painter(this);
     PaintObject(painter);
 }

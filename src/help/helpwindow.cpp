@@ -39,6 +39,7 @@ const TTopic kTopics[] = {
     {hc3DEffects, "effects3d.html"},          {hcShapeProperties, "shapes.html"},
     {hcTextures, "textures.html"},            {hcRichText, "richtext.html"},
     {hcDisplayText, "displaytext.html"},      {hcCircleText, "circletext.html"},
+    {hcPrintingFromList, "printfromlist.html"},
 };
 
 QString PageText(const QString &resource)

@@ -2,6 +2,7 @@
 
 namespace {
 thread_local TMergeRecord *current = nullptr;
+QStringList designFieldNames;
 }
 
 TMergeScope::TMergeScope(TMergeRecord &record) : outer_(current)
@@ -36,4 +37,14 @@ QStringList MergedLines(const QStringList &lines)
         merged << values;
     }
     return merged;
+}
+
+QStringList DesignFieldNames()
+{
+    return designFieldNames;
+}
+
+void SetDesignFieldNames(const QStringList &names)
+{
+    designFieldNames = names;
 }

@@ -35,3 +35,8 @@ QString MergedText(const QString &text);
 // The lines merged; a line that had fields and is left empty by them is dropped when the record
 // says so, so that an address without its second line closes up.
 QStringList MergedLines(const QStringList &lines);
+
+// The field names of the list attached to the design being edited, which the text editors offer
+// to insert; empty without one.
+QStringList DesignFieldNames();
+void SetDesignFieldNames(const QStringList &names);

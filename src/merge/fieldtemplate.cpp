@@ -72,3 +72,9 @@ QStringList FieldsUsed(const QString &text)
          });
     return names;
 }
+
+QString FieldReference(const QStringList &names, int index)
+{
+    const QString &name = names.value(index);
+    return name.contains(u'}') ? QStringLiteral("${%1}").arg(index + 1) : QStringLiteral("${%1}").arg(name);
+}

@@ -26,3 +26,7 @@ QString MergeFields(const QString &text, const TFieldIndex &fields, const QStrin
 
 // The field names the text uses, each once, in the order they first appear.
 QStringList FieldsUsed(const QString &text);
+
+// How a text writes the field at index of names: by name, or by column number where the name
+// holds "}".
+QString FieldReference(const QStringList &names, int index);

@@ -45,6 +45,11 @@ private slots:
         QStringList unknown;
         QCOMPARE(MergeFields(QStringLiteral("${a}b} ${1}"), fields, {QStringLiteral("v")}, &unknown), QStringLiteral("${a}b} v"));
         QCOMPARE(unknown, QStringList{QStringLiteral("a")});
+        // What "Insert field" writes reaches every field, whatever its name.
+        const QStringList names{QStringLiteral("Name"), QStringLiteral("a}b")};
+        const QStringList values{QStringLiteral("v1"), QStringLiteral("v2")};
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(MergeFields(FieldReference(names, i), TFieldIndex(names), values), values[i]);
     }
 
     void theFieldsATextUsesAreListedOnce()

@@ -44,7 +44,8 @@ class TestMergeSource : public QObject
         TMergeSource read;
         read.path = QStringLiteral("not read");
         TZLabelObjectFiler().LoadFromFile(&owner, other, layout, path, &read);
-        return other.Objects().size() == 1 ? read : TMergeSource{QStringLiteral("objects lost")};
+        if (other.Objects().size() != 1) read.path = QStringLiteral("objects lost");
+        return read;
     }
     // The source list as the file stores it, after the objects and the layout.
     static std::optional<TMergeSource> Stored(const QByteArray &bytes)

@@ -2,6 +2,7 @@
 
 #include "help/whatsthis.h"
 #include "objects/common/dialogparts.h"
+#include "objects/common/insertfield.h"
 #include "objects/effects/circletext.h"
 #include "platform/colorcombo.h"
 #include "platform/commondialogs.h"
@@ -90,6 +91,7 @@ TRoruveVezeProperties::TRoruveVezeProperties(const TZPRoruveVeze &object, QWidge
     row->addWidget(sampleGroup, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcCircleText);
+    AddInsertField(this, buttons.row);
 
     AttachWhatsThis(this, QStringLiteral("TRoruveVezeProperties"), buttons.row);
     OkButton = buttons.ok;

@@ -2,6 +2,7 @@
 
 #include "help/whatsthis.h"
 #include "objects/common/dialogparts.h"
+#include "objects/common/insertfield.h"
 #include "objects/effects/displaytext.h"
 #include "objects/pictures/texturebrowser.h"
 #include "objects/text/symbolfonts.h"
@@ -92,6 +93,7 @@ TRivadErurProperties::TRivadErurProperties(const TZRivadErur &object, QWidget *p
     row->addWidget(sampleGroup, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcDisplayText);
+    AddInsertField(this, buttons.row);
 
     AttachWhatsThis(this, QStringLiteral("TRivadErurProperties"), buttons.row);
     OkButton = buttons.ok;

@@ -1,6 +1,7 @@
 #include "objects/richtext/richtexteditor.h"
 
 #include "help/whatsthis.h"
+#include "objects/common/insertfield.h"
 #include "platform/canvasobjects.h"
 #include "platform/colorcombo.h"
 #include "platform/dialogbuttons.h"
@@ -164,6 +165,7 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget *parent) : QDialog(parent)
     column->addWidget(desk, 1);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcRichText);
+    AddInsertField(this, buttons.row);
 
     AttachWhatsThis(this, QStringLiteral("TRichTextLabelEditor"), buttons.row);
     OkButton = buttons.ok;

@@ -1,6 +1,7 @@
 #include "objects/text/counterdialog.h"
 
 #include "help/whatsthis.h"
+#include "objects/common/insertfield.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 
@@ -44,6 +45,7 @@ TGetCounter::TGetCounter(QWidget *parent) : QDialog(parent)
     form->addRow(zerosLabel, zeros);
     column->addLayout(form);
     const TDialogButtons buttons = AddDialogButtons(this, column, hcCounter);
+    AddInsertField(this, buttons.row);
     AttachWhatsThis(this, QStringLiteral("TGetCounter"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;

@@ -1,6 +1,7 @@
 #include "objects/text/multilineeditor.h"
 
 #include "help/whatsthis.h"
+#include "objects/common/insertfield.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 
@@ -25,6 +26,7 @@ TMultiLineTextEditor::TMultiLineTextEditor(QWidget *parent) : QDialog(parent)
         Memo->moveCursor(QTextCursor::End);
     });
     const TDialogButtons buttons = AddDialogButtons(this, column, hcMultiLineText);
+    AddInsertField(this, buttons.row);
     AttachWhatsThis(this, QStringLiteral("TMultiLineTextEditor"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;

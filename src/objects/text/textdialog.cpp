@@ -1,6 +1,7 @@
 #include "objects/text/textdialog.h"
 
 #include "help/whatsthis.h"
+#include "objects/common/insertfield.h"
 #include "platform/dialogbuttons.h"
 #include "platform/helptopic.h"
 
@@ -21,6 +22,7 @@ TGetLabelText::TGetLabelText(QWidget *parent) : QDialog(parent)
     column->addWidget(LabelText);
     column->addStretch(1);
     const TDialogButtons buttons = AddDialogButtons(this, column, hcTextEntry);
+    AddInsertField(this, buttons.row);
     AttachWhatsThis(this, QStringLiteral("TGetLabelText"), buttons.row);
     OkButton = buttons.ok;
     CancelButton = buttons.cancel;
