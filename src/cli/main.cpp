@@ -409,7 +409,7 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
         return Fail(QString::fromStdString(error.what()));
     }
     if (list)
-        for (const QString &note : list->UnknownFieldNotes()) std::fprintf(stderr, "%s\n", qPrintable(note));
+        for (const QString &note : list->Notes()) std::fprintf(stderr, "%s\n", qPrintable(note));
     return 0;
 }
 

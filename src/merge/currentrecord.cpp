@@ -1,5 +1,7 @@
 #include "merge/currentrecord.h"
 
+#include <QDir>
+
 namespace {
 thread_local TMergeRecord *current = nullptr;
 QStringList designFieldNames;
@@ -24,6 +26,24 @@ QString MergedText(const QString &text)
 {
     if (!current || !text.contains(QStringLiteral("${"))) return text;
     return MergeFields(text, current->fields, current->values, &current->unknown);
+}
+
+QString MergedPath(const QString &text)
+{
+    if (!current) return text;
+    // A record whose fields of the path are all empty has no file: "photos/${Photo}" is no path.
+    const QStringList fields = FieldsUsed(text);
+    const bool anyValue = std::any_of(fields.begin(), fields.end(), [](const QString &name) {
+        return !MergedText(QStringLiteral("${%1}").arg(name)).trimmed().isEmpty();
+    });
+    const QString path = MergedText(text).trimmed();
+    if (path.isEmpty() || (!fields.isEmpty() && !anyValue)) return {};
+    return QDir::cleanPath(QDir(current->folder.isEmpty() ? QDir::currentPath() : current->folder).absoluteFilePath(path));
+}
+
+void NoteOnce(const QString &note)
+{
+    if (current && !current->notes.contains(note)) current->notes << note;
 }
 
 QStringList MergedLines(const QStringList &lines)

@@ -13,6 +13,8 @@ struct TMergeRecord
     QStringList values;
     bool dropEmptyLines = true; // multi-line text closes up over lines left empty by their fields
     QStringList unknown;        // names texts used that the list lacks, each once
+    QString folder;             // the list's, where paths in its fields start from
+    QStringList notes;          // what else went wrong with its values, each once
 };
 
 // Makes the record current on this thread for as long as it lives.
@@ -32,6 +34,11 @@ private:
 bool MergingRecord();
 // The text with the current record's values in place of its fields; the text itself without one.
 QString MergedText(const QString &text);
+// The text merged as the path of a file: relative paths start from the list's folder. Empty when
+// its fields are all empty: the record has no file.
+QString MergedPath(const QString &text);
+// Keeps a note on the current record's values for the print status, once.
+void NoteOnce(const QString &note);
 // The lines merged; a line that had fields and is left empty by them is dropped when the record
 // says so, so that an address without its second line closes up.
 QStringList MergedLines(const QStringList &lines);

@@ -1,5 +1,7 @@
 #include "merge/listrun.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 TListRun::TListRun(const TMergeSource &source) : source_(source)
@@ -16,6 +18,7 @@ TListRun::TListRun(const TMergeSource &source) : source_(source)
         return;
     }
     feed_ = std::make_unique<TRecordFeed>(*reader_, source);
+    feed_->Record().folder = standardInput ? QDir::currentPath() : QFileInfo(source.path).absolutePath();
     if (!feed_->Problem().isEmpty()) problem_ = QStringLiteral("Cannot print from %1: %2").arg(ListName(), feed_->Problem());
 }
 
@@ -35,13 +38,13 @@ bool TListRun::Next()
     return false;
 }
 
-QStringList TListRun::UnknownFieldNotes() const
+QStringList TListRun::Notes() const
 {
     QStringList notes;
-    if (feed_)
-        for (const QString &name : feed_->Record().unknown)
-            notes << QStringLiteral("The list %1 has no field \"%2\": printed as typed").arg(ListName(), name);
-    return notes;
+    if (!feed_) return notes;
+    for (const QString &name : feed_->Record().unknown)
+        notes << QStringLiteral("The list %1 has no field \"%2\": printed as typed").arg(ListName(), name);
+    return notes + feed_->Record().notes;
 }
 
 std::optional<qint64> TListRun::CountLabels()

@@ -32,8 +32,9 @@ public:
     QStringList FieldNames() const { return reader_ ? reader_->FieldNames() : QStringList(); }
     // "standard input", or the file's path.
     QString ListName() const;
-    // The fields the design used that the list lacks, one line each for the print status.
-    QStringList UnknownFieldNotes() const;
+    // For the print status, a line each: the fields the design used that the list lacks, and
+    // values that could not be used (a picture file that cannot be read).
+    QStringList Notes() const;
     // How many labels the run prints, reading the whole list; nothing when it cannot (Problem()
     // then says why).
     std::optional<qint64> CountLabels();

@@ -1,5 +1,7 @@
 #include "merge/recordbrowser.h"
 
+#include <QFileInfo>
+
 TRecordBrowser::TRecordBrowser(const TMergeSource &source) : file_(source.path)
 {
     if (!file_.open(QIODevice::ReadOnly)) {
@@ -15,6 +17,7 @@ TRecordBrowser::TRecordBrowser(const TMergeSource &source) : file_(source.path)
     }
     record_.emplace(reader_->FieldNames());
     record_->dropEmptyLines = source.dropEmptyLines;
+    record_->folder = QFileInfo(source.path).absolutePath();
 }
 
 bool TRecordBrowser::Show(qint64 number)

@@ -3,6 +3,7 @@
 #include "help/whatsthis.h"
 #include "mergedialogs/openedlist.h"
 #include "platform/commondialogs.h"
+#include "platform/counted.h"
 #include "platform/dialogbuttons.h"
 #include "platform/dialogrunner.h"
 #include "platform/helptopic.h"
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,10 +30,6 @@ const struct
     char option;
 } kDelimiters[] = {{"Found from the file", "", 0}, {"Comma", ",", ','}, {"Semicolon", ";", ';'}, {"Tab", "\t", '\t'}};
 
-QString Counted(qint64 count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(QLocale(QLocale::English).toString(count), QLatin1String(count == 1 ? one : many));
-}
 } // namespace
 
 QString DelimiterName(char delimiter)

@@ -5,6 +5,7 @@
 
 #include "design/toolpanel.h"
 #include "platform/commondialogs.h"
+#include "platform/counted.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/printers.h"
@@ -273,7 +274,7 @@ void TLabelPrintPrep::CountListLabels()
         return;
     }
     const qint64 sheets = SheetsForLabels(*labels, Selected, sStartPosition->value() - 1);
-    ListCaption->setText(QStringLiteral("%1 labels on %2 sheets").arg(*labels).arg(sheets));
+    ListCaption->setText(QStringLiteral("%1 on %2").arg(Counted(*labels, "label", "labels"), Counted(sheets, "sheet", "sheets")));
 }
 
 void TLabelPrintPrep::showEvent(QShowEvent *event)
@@ -339,7 +340,7 @@ bool TLabelPrintPrep::DoPrint(bool preview)
             }
         };
         job.firstPosition = sStartPosition->value() - 1;
-        job.remarks = [&] { return list->UnknownFieldNotes(); };
+        job.remarks = [&] { return list->Notes(); };
     }
 
     std::unique_ptr<TReportPrinter> output =

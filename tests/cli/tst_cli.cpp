@@ -1,6 +1,8 @@
 #include "design/objectfiler.h"
 #include "design/toolpanel.h"
 #include "objects/common/objectkinds.h"
+#include "objects/pictures/picturelabel.h"
+#include "objects/printsheet.h"
 #include "objects/shapes/labelshapes.h"
 #include "objects/text/counterlabel.h"
 #include "objects/text/multilinelabel.h"
@@ -387,6 +389,50 @@ private slots:
         QCOMPARE(refused.status, 1);
         QVERIFY2(refused.err.contains("line 3: \"two\" is not a number of copies"), refused.err.constData());
         QVERIFY(!QFile::exists(bad));
+    }
+
+    // Each record's picture file, read once and held once by the PDF; one that cannot be read
+    // leaves an empty frame and is named once.
+    void pictureFieldsTakeEachRecordsPicture()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("pics"));
+        for (const auto &[name, color] : {std::pair{"red.png", Qt::red}, std::pair{"blue.png", Qt::blue}}) {
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(color);
+            QVERIFY(picture.save(Path(QStringLiteral("pics/") + QLatin1String(name))));
+        }
+        const QString design = Path(QStringLiteral("picture-field.qx"));
+        {
+            TZTessalyPanel32 panel;
+            panel.resize(254, 96);
+            auto *image = new TZImage;
+            image->Loaded();
+            panel.AddObject(image, QRect(10, 10, 60, 60));
+            image->SetPicturePath(QStringLiteral("pics/${Photo}"));
+            TZLabelObjectFiler().SaveToFile(panel, design, DefaultLayout().ToRecord());
+        }
+        Write(Path(QStringLiteral("photos.csv")), "Photo\nred.png\nblue.png\nred.png\ngone.png\n.\ngone.png\n\"\"\nblue.png\n");
+        const QString pdf = Path(QStringLiteral("pictures.pdf"));
+        const TRun run = Run({QStringLiteral("print"), design, QStringLiteral("--pdf"), pdf, QStringLiteral("--data"),
+                              Path(QStringLiteral("photos.csv"))});
+        QCOMPARE(run.status, 0);
+        const QString pics = Path(QStringLiteral("pics"));
+        QCOMPARE(QString::fromUtf8(run.err),
+                 QStringLiteral("The picture %1/gone.png cannot be read: it does not exist; its labels show an empty frame\n"
+                                "The picture %1 cannot be read: it is not a file; its labels show an empty frame\n")
+                     .arg(pics));
+        QCOMPARE(PdfImages(pdf).size(), 2); // red and blue, each once for all their labels
+        // Eight labels, row by row: red, blue, red, four empty frames, blue.
+        const QImage page = PageAt96Dpi(pdf);
+        auto labelCentre = [&](int position) {
+            const QPointF corner = LabelPosition(DefaultLayout().ToRecord(), position % 3, position / 3);
+            return page.pixel(qRound(corner.x() * 96) + 40, qRound(corner.y() * 96) + 40);
+        };
+        QCOMPARE(QColor(labelCentre(0)), QColor(Qt::red));
+        QCOMPARE(QColor(labelCentre(1)), QColor(Qt::blue));
+        QCOMPARE(QColor(labelCentre(2)), QColor(Qt::red));
+        for (const int empty : {3, 4, 5, 6}) QCOMPARE(QColor(labelCentre(empty)), QColor(Qt::white));
+        QCOMPARE(QColor(labelCentre(7)), QColor(Qt::blue));
     }
 
     void anOutputThatCannotBeWrittenIsOneMessage()

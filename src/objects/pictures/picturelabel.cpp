@@ -1,11 +1,16 @@
 #include "objects/pictures/picturelabel.h"
 
+#include "merge/currentrecord.h"
+#include "merge/fieldtemplate.h"
 #include "objects/pictures/picturebrowser.h"
+#include "platform/pictureloader.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/numeric.h"
 #include "printing/reportpage.h"
 
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QMenu>
 #include <QPainter>
 #include <QtMath>
@@ -34,43 +39,47 @@ void TZImage::SetPicture(TPicture *picture)
 
 void TZImage::SetReverse(bool reverse)
 {
-    if (SetStored(reverse_, reverse, RepaintAndNotify)) shownDirty_ = true;
+    SetStored(reverse_, reverse, RepaintAndNotify);
 }
 
 void TZImage::SetFlip(bool flip)
 {
-    if (SetStored(flip_, flip, RepaintAndNotify)) shownDirty_ = true;
+    SetStored(flip_, flip, RepaintAndNotify);
+}
+
+void TZImage::SetPicturePath(const QString &path)
+{
+    SetStored(picturePath_, path, RepaintAndNotify);
 }
 
 void TZImage::PictureChanged()
 {
-    shownDirty_ = true;
+    stored_.SetGraphic(picture_->Graphic());
     if (!IsLoading()) CheckBoundsChanged();
     update();
 }
 
-const QImage &TZImage::ShownImage() const
+bool TZImage::FromList() const
 {
-    if (shownDirty_) {
-        const QImage &image = picture_->Image();
-        shown_ = flip_ || reverse_ ? image.mirrored(reverse_, flip_) : image;
-        shownDirty_ = false;
-    }
-    return shown_;
+    return !picturePath_.isEmpty() && MergingRecord();
 }
 
-const QImage &TZImage::PrintImage() const
+const TShownPicture &TZImage::Drawn() const
 {
-    const QImage &shown = ShownImage();
-    const QRectF inches = InchRect(0, 0);
-    const QSize most(qMax(1, qCeil(inches.width() * kMostPrintDpi)), qMax(1, qCeil(inches.height() * kMostPrintDpi)));
-    const QSize size = shown.size().boundedTo(most);
-    if (size == shown.size()) return shown;
-    if (printedFrom_ != shown.cacheKey() || printed_.size() != size) {
-        printed_ = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        printedFrom_ = shown.cacheKey();
+    if (!FromList()) return stored_;
+    const QString path = MergedPath(picturePath_);
+    if (path.isEmpty()) return unreadable_; // the record has no picture
+    if (const TShownPicture *listed = listed_.object(path)) return *listed;
+    QString problem;
+    // A folder, a device or a pipe would never end reading: only files are read.
+    const TGraphic graphic = QFileInfo(path).isFile() ? LoadPictureFile(path, &problem) : TGraphic();
+    if (graphic.IsEmpty()) {
+        if (problem.isEmpty()) problem = QFileInfo::exists(path) ? QStringLiteral("it is not a file") : QStringLiteral("it does not exist");
+        NoteOnce(QStringLiteral("The picture %1 cannot be read: %2; its labels show an empty frame").arg(path, problem));
     }
-    return printed_;
+    auto *listed = new TShownPicture(graphic);
+    listed_.insert(path, listed, listed->Cost()); // an unreadable one too, so that it is tried once
+    return *listed;
 }
 
 void TZImage::CheckBoundsChanged()
@@ -86,15 +95,16 @@ void TZImage::CheckBoundsChanged()
 void TZImage::PaintObject(QPainter &painter)
 {
     const QRect area(0, 0, Width(), Height());
-    if (picture_->IsEmpty()) {
+    const TShownPicture &drawn = Drawn();
+    if (drawn.Graphic().IsEmpty()) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::white);
         painter.drawRect(area.adjusted(0, 0, -1, -1));
-    } else if (picture_->Graphic().IsBitmap()) {
+    } else if (drawn.Graphic().IsBitmap()) {
         // The picture always fills the object; Stretch only decides whether the size follows it.
-        painter.drawImage(area, ShownImage());
+        painter.drawImage(area, drawn.Shown(flip_, reverse_));
     } else {
-        picture_->Graphic().Draw(painter, area); // a drawing is not mirrored
+        drawn.Graphic().Draw(painter, area); // a drawing is not mirrored
     }
     if (borderStyle_ == bsSingle) {
         painter.setPen(QPen(Qt::black, 1));
@@ -108,12 +118,16 @@ void TZImage::PrintTo(TReportPage &report, double top, double left)
     const QRectF inches = InchRect(top, left);
     // A bitmap at its own resolution or 600 dpi, whichever is less (a photo as a JPEG, anything
     // else losslessly); a drawing as vectors.
-    const TGraphic &graphic = picture_->Graphic();
-    if (graphic.IsBitmap()) report.StretchDraw(inches, PrintImage(), graphic.IsPhoto());
+    const TShownPicture &drawn = Drawn();
+    const TGraphic &graphic = drawn.Graphic();
+    if (graphic.IsBitmap())
+        report.StretchDraw(inches, drawn.Printed(flip_, reverse_, inches.size(), kMostPrintDpi), graphic.IsPhoto());
     else if (!graphic.IsEmpty())
         report.DrawInto(inches, QSizeF(Width(), Height()),
                         [&](QPainter &painter) { graphic.Draw(painter, QRectF(0, 0, Width(), Height())); });
-    if (borderStyle_ == bsSingle) {
+    // A record whose picture is missing shows the empty frame, on paper as on the screen.
+    const bool emptyFrame = graphic.IsEmpty() && FromList();
+    if (borderStyle_ == bsSingle || emptyFrame) {
         report.SetPen(Qt::black, Qt::SolidLine, TPen::pmCopy, 1);
         report.SetBrush(Qt::white, Qt::NoBrush);
         report.Rectangle(inches.left(), inches.top(), inches.right(), inches.bottom());
@@ -137,6 +151,26 @@ void TZImage::LoadImageFromDisk()
     NotifyChanged();
 }
 
+void TZImage::ChoosePicturePath()
+{
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("PicturePathDialog"));
+    dialog.setWindowTitle(QStringLiteral("Picture From List"));
+    dialog.setLabelText(QStringLiteral("The picture file of each record: a field, or a path with fields, from the list's "
+                                       "folder.\nLeave it empty to print the picture stored here on every label."));
+    QStringList fields;
+    const QStringList names = DesignFieldNames();
+    for (int i = 0; i < names.size(); ++i) fields << FieldReference(names, i);
+    if (!fields.isEmpty()) {
+        if (!fields.contains(picturePath_)) fields.prepend(picturePath_);
+        dialog.setComboBoxItems(fields);
+        dialog.setComboBoxEditable(true);
+    }
+    dialog.setTextValue(picturePath_);
+    if (ExecDialog(dialog) != QDialog::Accepted) return;
+    SetPicturePath(dialog.textValue().trimmed());
+}
+
 void TZImage::BuildMenuItems(QMenu *menu)
 {
     TZGraphicControl::BuildMenuItems(menu);
@@ -147,6 +181,7 @@ void TZImage::BuildMenuItems(QMenu *menu)
     };
     menu->addSeparator();
     menu->addAction(QStringLiteral("Load Image From Disk"), this, [this] { LoadImageFromDisk(); });
+    picturePathItem_ = menu->addAction(QStringLiteral("Picture From List..."), this, [this] { ChoosePicturePath(); });
     menu->addSeparator();
     borderItem_ = check(QStringLiteral("Border"), [this] { SetBorderStyle(borderStyle_ == bsSingle ? bsNone : bsSingle); });
     stretchItem_ = check(QStringLiteral("Stretch to Fit"), [this] { SetStretch(!Stretch()); });
@@ -163,6 +198,7 @@ void TZImage::PopupOpening()
     stretchItem_->setChecked(Stretch());
     autoSizeItem_->setChecked(autoSize_);
     flipItem_->setChecked(flip_);
+    picturePathItem_->setEnabled(!DesignFieldNames().isEmpty() || !picturePath_.isEmpty());
     reverseItem_->setChecked(reverse_);
     // Only a bitmap can be mirrored.
     flipItem_->setEnabled(picture_->Graphic().IsBitmap());

@@ -1,6 +1,9 @@
 #pragma once
 #include "design/graphiccontrol.h"
 #include "format/storedobjects.h"
+#include "objects/pictures/shownpicture.h"
+
+#include <QCache>
 
 class QAction;
 
@@ -17,6 +20,7 @@ class TZImage : public TZGraphicControl
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
     Q_PROPERTY(bool Reverse READ Reverse WRITE SetReverse)
     Q_PROPERTY(bool Flip READ Flip WRITE SetFlip)
+    Q_PROPERTY(QString PicturePath READ PicturePath WRITE SetPicturePath)
 
 public:
     enum TBorderStyle { bsNone, bsSingle };
@@ -38,13 +42,18 @@ public:
     bool Flip() const { return flip_; }
     void SetFlip(bool flip);
 
-    // The picture as shown and printed: mirrored as Flip and Reverse say. The same image object
-    // serves every printed label, so a PDF holds it once.
-    const QImage &ShownImage() const;
-    // The shown picture as it goes to paper: made smaller, once, where it holds more pixels than
-    // kMostPrintDpi at the object's printed size can show; the same image serves every label.
-    const QImage &PrintImage() const;
+    // Printing from a list: each record's picture file, a path with fields ("${Photo}",
+    // "photos/${Id}.png") from the list's folder. Empty: the stored picture on every label.
+    QString PicturePath() const { return picturePath_; }
+    void SetPicturePath(const QString &path);
+    // "Picture From List...": the path chosen from the list's fields or typed.
+    void ChoosePicturePath();
+
+    // Bitmaps go to paper no finer than this at the object's printed size.
     static constexpr double kMostPrintDpi = 600;
+    // The pictures of a list's records an object keeps read, in pixels: each distinct file is
+    // read once, and a PDF holds it once, while it stays.
+    static constexpr qint64 kMostListPixels = 100'000'000;
 
     // The browser; OK takes its picture and its choice of Stretch or AutoSize. A file that
     // cannot be read says "Error loading file!" and why, and leaves the picture as it was.
@@ -61,16 +70,21 @@ protected:
 
 private:
     void PictureChanged();
+    // The picture drawn now: the current record's where there is one and a picture path, else the
+    // stored one. Empty when the record's cannot be read (named once in the run's notes).
+    const TShownPicture &Drawn() const;
+    bool FromList() const;
 
     bool autoSize_ = false;
     TBorderStyle borderStyle_ = bsNone;
     TPicture *picture_;
     bool reverse_ = false;
     bool flip_ = false;
-    mutable QImage shown_; // ShownImage's copy, made again when the picture or a mirror changes
-    mutable bool shownDirty_ = true;
-    mutable QImage printed_;     // PrintImage's smaller copy, made from the shown image with this key
-    mutable qint64 printedFrom_ = 0;
+    QString picturePath_;
+    TShownPicture stored_;                                        // the stored picture's forms
+    mutable QCache<QString, TShownPicture> listed_{kMostListPixels}; // records' pictures by file
+    TShownPicture unreadable_;
+    QAction *picturePathItem_ = nullptr;
     QAction *borderItem_ = nullptr, *stretchItem_ = nullptr, *autoSizeItem_ = nullptr, *flipItem_ = nullptr,
             *reverseItem_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "design/objectfiler.h"
 #include "design/paneldriver.h"
 #include "format/streamvalues.h"
+#include "merge/currentrecord.h"
 #include "objects/pictures/picturebrowser.h"
 #include "objects/pictures/picturefiles.h"
 #include "objects/pictures/picturelabel.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -151,10 +153,47 @@ private slots:
         TZImage *image = Add(Quarters(20, 20));
         image->SetFlip(true);
         image->SetReverse(true);
-        QCOMPARE(QColor(image->ShownImage().pixel(2, 2)), QColor(Qt::yellow));
-        QCOMPARE(QColor(image->ShownImage().pixel(17, 17)), QColor(Qt::red));
+        QCOMPARE(QColor(image->grab().toImage().pixel(2, 2)), QColor(Qt::yellow));
+        QCOMPARE(QColor(image->grab().toImage().pixel(100, 100)), QColor(Qt::red)); // stretched to 105 pixels
         image->SetFlip(false);
-        QCOMPARE(QColor(image->ShownImage().pixel(2, 2)), QColor(Qt::green));
+        QCOMPARE(QColor(image->grab().toImage().pixel(2, 2)), QColor(Qt::green));
+    }
+
+    // "Picture From List..." offers the list's fields; the path is stored only when set, and a
+    // record being shown draws its own picture.
+    void aPicturePathTakesEachRecordsPicture()
+    {
+        TZImage *image = Add(Quarters(20, 20), QRect(10, 10, 20, 20));
+        const QByteArray plain = TZLabelObjectFiler::ObjectListBytes(panel->Objects());
+        SetDesignFieldNames({QStringLiteral("Name"), QStringLiteral("Photo")});
+        QStringList offered;
+        SetDialogDriver([&](QDialog &dialog) {
+            auto *input = qobject_cast<QInputDialog *>(&dialog);
+            QVERIFY(input);
+            offered = input->comboBoxItems();
+            input->setTextValue(QStringLiteral("photos/${Photo}"));
+            input->accept();
+        });
+        image->ChoosePicturePath();
+        SetDesignFieldNames({});
+        QVERIFY(offered.contains(QStringLiteral("${Photo}")));
+        QCOMPARE(image->PicturePath(), QStringLiteral("photos/${Photo}"));
+        QVERIFY(TZLabelObjectFiler::ObjectListBytes(panel->Objects()).contains("PicturePath"));
+
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("photos")));
+        QImage blue(8, 8, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(dir.filePath(QStringLiteral("photos/b.png"))));
+        TMergeRecord record({QStringLiteral("Name"), QStringLiteral("Photo")});
+        record.values = QStringList{QStringLiteral("Ada"), QStringLiteral("b.png")};
+        record.folder = dir.path();
+        panel->ShowRecord(&record);
+        QCOMPARE(QColor(image->grab().toImage().pixel(10, 10)), QColor(Qt::blue));
+        panel->ShowRecord(nullptr);
+        QCOMPARE(QColor(image->grab().toImage().pixel(2, 2)), QColor(Qt::red));
+
+        image->SetPicturePath({});
+        QCOMPARE(TZLabelObjectFiler::ObjectListBytes(panel->Objects()), plain);
     }
 
     void withoutAPictureItShowsAFrameAndPrintsNothing()
