@@ -4,10 +4,13 @@
 // address of three lines; "symbol" one symbol of a missing Windows symbol font; "picture" a
 // 300 x 300 colour picture; "photo" a 24-megapixel JPEG photo; "shapes" a gradient star, a textured rounded rectangle and a shadowed
 // triangle; "texts" a gradient display text and a full circle of text; "rich" a rich text label of
-// three paragraphs in two fonts. Reports labels per second, peak
+// three paragraphs in two fonts. Printed from a list of a label a record: "listaddress" the
+// three-line address with a field on each line, "listpicture" a picture object whose picture is
+// one of ten files named by a field. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
 // the sheet count.
 #include "design/toolpanel.h"
+#include "merge/listrun.h"
 #include "objects/effects/circletext.h"
 #include "objects/effects/displaytext.h"
 #include "objects/pictures/picturelabel.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -104,6 +108,12 @@ int main(int argc, char *argv[])
                      "{\\colortbl ;\\red200\\green0\\blue0;}\\pard\\qc\\f0\\fs28\\b Tessaly\\b0  \\cf1 Rich\\cf0  Text\\par"
                      "\\pard\\f1\\fs20 The quick brown fox jumps over the lazy dog, \\i twice\\i0 , and then \\ul once "
                      "more\\ulnone  for good measure.\\par\\pard\\qr\\fs16 Right aligned line}");
+    } else if (design == "listaddress") {
+        auto *address = static_cast<TZMultiLineLabel *>(add(new TZMultiLineLabel, QRect(8, 8, 160, 60)));
+        address->SetLines({QStringLiteral("${Name}"), QStringLiteral("${Street}"), QStringLiteral("${Town}")});
+        address->SetWordWrap(true);
+    } else if (design == "listpicture") {
+        static_cast<TZImage *>(add(new TZImage, QRect(8, 8, 80, 80)))->SetPicturePath(QStringLiteral("${Photo}"));
     } else if (design == "symbol") {
         static_cast<TZSymbolLabel *>(add(new TZSymbolLabel, QRect(8, 8, 40, 40)))->SetCaption(QStringLiteral("J"));
     } else {
@@ -121,6 +131,31 @@ int main(int argc, char *argv[])
     job.layout = DefaultLayout().ToRecord();
     job.selected = QList<bool>(job.layout.LabelsPerPage(), true);
     job.sheets = sheets;
+    // A list of as many records as the sheets hold, written before the clock starts.
+    TMergeSource source;
+    std::optional<TListRun> list;
+    std::optional<TMergeScope> merging;
+    if (design.startsWith("list")) {
+        source.path = dir.filePath(QStringLiteral("list.csv"));
+        QFile file(source.path);
+        if (!file.open(QIODevice::WriteOnly)) return 1;
+        file.write("Name;Street;Town;Photo\r\n");
+        for (int picture = 0; picture < 10; ++picture) {
+            QImage photo(300, 300, QImage::Format_RGB32);
+            photo.fill(QColor::fromHsv(picture * 36, 200, 220));
+            photo.save(dir.filePath(QStringLiteral("photo%1.png").arg(picture)));
+        }
+        for (int i = 0; i < sheets * job.layout.LabelsPerPage(); ++i)
+            file.write(QStringLiteral("\"Mrs Henrietta Worthington-Smythe %1\";The Old Rectory;Little Snoring NR21 0AA;photo%2.png\r\n")
+                           .arg(i)
+                           .arg(i % 10)
+                           .toUtf8());
+        file.close();
+        list.emplace(source);
+        if (!list->Problem().isEmpty()) return 1;
+        merging.emplace(list->Record());
+        job.nextRecord = [&] { return list->Next(); };
+    }
     const QString pdf = dir.filePath(QStringLiteral("bench.pdf"));
     TReportPrinter report(PdfOutputName(), pdf);
     report.SetPaper(1);
@@ -134,7 +169,9 @@ int main(int argc, char *argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const int labels = sheets * job.layout.LabelsPerPage();
-    std::printf("sheets: %d, labels: %d\n", sheets, labels);
+    std::printf("sheets: %d, labels: %d%s\n", sheets, labels, list ? " (a record each)" : "");
+    if (list)
+        for (const QString &note : list->Notes()) std::printf("note: %s\n", qPrintable(note));
     std::printf("time: %.2f s, %.0f labels per second\n", seconds, labels / seconds);
     std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
     std::printf("PDF: %.1f KB, %.1f KB per sheet\n", QFileInfo(pdf).size() / 1024.0, QFileInfo(pdf).size() / 1024.0 / sheets);

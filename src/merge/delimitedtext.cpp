@@ -16,15 +16,6 @@ bool IsUtf16(TTextEncoding encoding)
     return encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE;
 }
 
-// The start of a longer file may end inside a character: up to three bytes are given the
-// benefit of the doubt, and the reading later tells if they were not UTF-8 after all.
-bool LooksLikeUtf8(const QByteArray &sample, bool whole)
-{
-    for (qsizetype cut = 0; cut <= (whole ? 0 : 3) && cut <= sample.size(); ++cut)
-        if (QByteArrayView(sample).chopped(cut).isValidUtf8()) return true;
-    return false;
-}
-
 // The delimiter that splits the first records into the same number of fields most often, at
 // least two; on a tie the rarer character in text wins (tab, then semicolon, then comma), since
 // only fields that hold it in every record make the commoner one tie. One column: comma.
@@ -201,17 +192,41 @@ void TDelimitedTextReader::Start()
     names_.clear();
     held_.reset();
     widest_ = 0;
-    QByteArray sample;
-    while (sample.size() < kEncodingSample) {
-        const QByteArray more = device_.read(qMin(kChunk, kEncodingSample - sample.size())); // a short file costs no more
-        if (more.isEmpty()) break;
-        sample += more;
+    // The encoding is decided from the first kEncodingSample bytes. A file is read for it a chunk
+    // at a time and then read again from its start, so a long list costs no more memory than a
+    // short one; a pipe cannot be read again and keeps what was read.
+    const bool again = !device_.isSequential();
+    const qint64 start = device_.pos();
+    QByteArray sample, carry; // carry: the end of the last chunk, perhaps a character cut short
+    qsizetype scanned = 0;
+    bool utf8 = true, whole = false;
+    while (scanned < kEncodingSample) {
+        const QByteArray more = device_.read(qMin(kChunk, kEncodingSample - scanned)); // a short file costs no more
+        if (more.isEmpty()) {
+            whole = true;
+            break;
+        }
+        scanned += more.size();
+        if (!again || sample.isEmpty()) sample += more;
+        if (utf8) {
+            // A chunk may end inside a character: up to three bytes wait for the next one, and
+            // where the sample ends there, the reading later tells if they were UTF-8 after all.
+            const QByteArray piece = carry + more;
+            qsizetype cut = 0;
+            while (cut <= 3 && cut <= piece.size() && !QByteArrayView(piece).chopped(cut).isValidUtf8()) ++cut;
+            utf8 = cut <= 3 && cut <= piece.size();
+            if (utf8) carry = piece.right(cut);
+        }
     }
-    const bool whole = sample.size() < kEncodingSample;
+    if (whole && !carry.isEmpty()) utf8 = false; // the file ends inside a character
+    if (again) {
+        device_.seek(start + sample.size());
+        whole = whole && scanned == sample.size();
+    }
     if (sample.startsWith("\xEF\xBB\xBF")) encoding_ = TTextEncoding::Utf8WithBom;
     else if (sample.startsWith("\xFF\xFE")) encoding_ = TTextEncoding::Utf16LE;
     else if (sample.startsWith("\xFE\xFF")) encoding_ = TTextEncoding::Utf16BE;
-    else encoding_ = LooksLikeUtf8(sample, whole) ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
+    else encoding_ = utf8 ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
     if (IsUtf16(encoding_)) {
         // The splitter reads UTF-8: its delimiters, quotes and line ends are then single bytes.
         utf16_ = QStringDecoder(encoding_ == TTextEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);

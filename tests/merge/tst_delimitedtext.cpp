@@ -256,6 +256,20 @@ private slots:
                                      .arg(kEncodingSample + 2));
         TRepeatingDevice early("caf\xe9\n", "x\n", 10);
         QCOMPARE(TDelimitedTextReader(early).FieldNames(), QStringList{QStringLiteral("café")});
+        // The whole sample decides, past its first chunk too, and characters cut by the chunks
+        // are whole again; a file is read again from its start, a pipe from what it kept.
+        for (const bool pipe : {false, true}) {
+            TRepeatingDevice middle("a\n", "x\n", 500'000, "caf\xe9\n");
+            middle.sequential = pipe;
+            TDelimitedTextReader windows(middle);
+            QCOMPARE(windows.Encoding(), TTextEncoding::Windows1252);
+            QCOMPARE(windows.CountRemaining(), qint64(500'001));
+            TRepeatingDevice accents("a\n", "\xc3\xa9\n", 100'000);
+            accents.sequential = pipe;
+            TDelimitedTextReader utf8(accents);
+            QCOMPARE(utf8.Encoding(), TTextEncoding::Utf8);
+            QCOMPARE(utf8.CountRemaining(), qint64(100'000));
+        }
     }
 
     void aStreamIsReadOnceAndCannotBeRewound()
