@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -30,6 +31,68 @@ class TestCups : public QObject
         return files;
     }
 
+    // A black box an inch wide and half an inch high, half an inch in and a quarter down.
+    QString BoxDesign()
+    {
+        TZTessalyPanel32 panel;
+        panel.resize(254, 96);
+        auto *box = new TZLabelShapes;
+        box->Loaded();
+        panel.AddObject(box, QRect(48, 24, 96, 48));
+        box->Brush()->SetColor(clBlack);
+        const QString design = dir.filePath(QStringLiteral("box.qx"));
+        TZLabelObjectFiler().SaveToFile(panel, design, DefaultLayout().ToRecord());
+        return design;
+    }
+
+    // Prints through the queue with tessaly-cli and waits for the spooler's finished PDF; empty
+    // (after a failed check) when there is none.
+    QString PrintThroughQueue(const QStringList &arguments, const QByteArray &input = {})
+    {
+        const QString outFolder = QDir::homePath() + QStringLiteral("/PDF");
+        const QStringList before = PdfsIn(outFolder);
+        QProcess cli;
+        cli.start(QStringLiteral(TESSALY_CLI),
+                  QStringList{QStringLiteral("print")} + arguments + QStringList{QStringLiteral("--printer"), QStringLiteral("TessalyPDF")});
+        cli.write(input);
+        cli.closeWriteChannel();
+        [&] {
+            QVERIFY(cli.waitForFinished(60000));
+            QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        }();
+        if (cli.exitCode() != 0) return {};
+        QString printed;
+        QElapsedTimer clock;
+        clock.start();
+        while (printed.isEmpty() && clock.elapsed() < 60000) {
+            for (const QString &file : PdfsIn(outFolder))
+                if (!before.contains(file)) printed = file;
+            QTest::qWait(250);
+        }
+        // cups-pdf may still be writing the file: wait for its end marker.
+        auto whole = [&printed] {
+            QFile file(printed);
+            return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+        };
+        clock.restart();
+        while (!printed.isEmpty() && !whole() && clock.elapsed() < 60000) QTest::qWait(250);
+        return whole() ? printed : QString();
+    }
+
+    // A page of the spooler's PDF at 50 dpi, grey.
+    QImage Page(const QString &pdf, int page)
+    {
+        QProcess raster;
+        const QString stem = dir.filePath(QStringLiteral("page"));
+        QFile::remove(stem + QStringLiteral(".png"));
+        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                                                  QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                  QString::number(page), QStringLiteral("-singlefile"),
+                                                  QStringLiteral("-png"), pdf, stem});
+        raster.waitForFinished(60000);
+        return QImage(stem + QStringLiteral(".png"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -49,55 +112,39 @@ private slots:
 
     void aLabelPrintedThroughTheSpoolerLandsInPlace()
     {
-        // A black box an inch wide and half an inch high, half an inch in and a quarter down.
-        TZTessalyPanel32 panel;
-        panel.resize(254, 96);
-        auto *box = new TZLabelShapes;
-        box->Loaded();
-        panel.AddObject(box, QRect(48, 24, 96, 48));
-        box->Brush()->SetColor(clBlack);
-        const QString design = dir.filePath(QStringLiteral("box.qx"));
-        TZLabelObjectFiler().SaveToFile(panel, design, DefaultLayout().ToRecord());
-
-        const QString outFolder = QDir::homePath() + QStringLiteral("/PDF");
-        const QStringList before = PdfsIn(outFolder);
-        QProcess cli;
-        cli.start(QStringLiteral(TESSALY_CLI), {QStringLiteral("print"), design, QStringLiteral("--printer"),
-                                                QStringLiteral("TessalyPDF"), QStringLiteral("--positions"), QStringLiteral("1")});
-        QVERIFY(cli.waitForFinished(60000));
-        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
-
-        QString printed;
-        QElapsedTimer clock;
-        clock.start();
-        while (printed.isEmpty() && clock.elapsed() < 60000) {
-            for (const QString &file : PdfsIn(outFolder))
-                if (!before.contains(file)) printed = file;
-            QTest::qWait(250);
-        }
-        QVERIFY2(!printed.isEmpty(), "the spooler wrote no PDF");
+        const QString printed = PrintThroughQueue({BoxDesign(), QStringLiteral("--positions"), QStringLiteral("1")});
+        QVERIFY2(!printed.isEmpty(), "the spooler wrote no finished PDF");
         // cups-pdf names its file after the job's title.
         QVERIFY2(QFileInfo(printed).fileName().startsWith(QStringLiteral("Corvane")), qPrintable(printed));
-        // cups-pdf may still be writing the file: wait for its end marker.
-        auto whole = [&printed] {
-            QFile file(printed);
-            return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
-        };
-        clock.restart();
-        while (!whole() && clock.elapsed() < 60000) QTest::qWait(250);
-        QVERIFY2(whole(), "the spooler's PDF was never finished");
-
-        QProcess raster;
-        const QString stem = dir.filePath(QStringLiteral("page"));
-        raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
-                                                  QStringLiteral("-singlefile"), QStringLiteral("-png"), printed, stem});
-        QVERIFY(raster.waitForFinished(60000));
-        const QImage page(stem + QStringLiteral(".png"));
+        const QImage page = Page(printed, 1);
         QVERIFY(!page.isNull());
         // Position 1: the label's corner at (0.188, 0.5) in; the box from (0.688, 0.75) to (1.688, 1.25) in.
         QVERIFY(qGray(page.pixel(59, 50)) < 64);  // inside the box
         QVERIFY(qGray(page.pixel(59, 25)) > 192); // above it
         QVERIFY(qGray(page.pixel(120, 50)) > 192); // right of it
+        QFile::remove(printed);
+    }
+
+    // A list on standard input with copies from a column: 29 records of one copy and one of
+    // three make 32 labels, a whole sheet and two on the next.
+    void aListPrintsThroughTheSpoolerOverAsManySheets()
+    {
+        QByteArray list = "Name;Copies\r\n";
+        for (int n = 1; n <= 30; ++n) list += "N" + QByteArray::number(n) + (n == 30 ? ";3\r\n" : ";1\r\n");
+        const QString printed = PrintThroughQueue({BoxDesign(), QStringLiteral("--data"), QStringLiteral("-"),
+                                                   QStringLiteral("--copies-from"), QStringLiteral("Copies")},
+                                                  list);
+        QVERIFY2(!printed.isEmpty(), "the spooler wrote no finished PDF");
+        const QImage second = Page(printed, 2);
+        QVERIFY(!second.isNull());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {printed});
+        QVERIFY(info.waitForFinished(60000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
+        // On the second sheet positions 1 and 2 (2.765 in apart) hold a box, position 3 none.
+        QVERIFY(qGray(second.pixel(59, 50)) < 64);
+        QVERIFY(qGray(second.pixel(59 + 138, 50)) < 64);
+        QVERIFY(qGray(second.pixel(59 + 276, 50)) > 192);
         QFile::remove(printed);
     }
 };
