@@ -4,6 +4,7 @@
 #include "platform/helptopic.h"
 
 #include "design/toolpanel.h"
+#include "merge/listrun.h"
 #include "platform/commondialogs.h"
 #include "platform/counted.h"
 #include "platform/dialogrunner.h"
@@ -16,21 +17,20 @@
 #include "printing/printstatus.h"
 #include "printing/reportprinter.h"
 #include "printing/sheetjob.h"
-#include "merge/listrun.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // --- TSheetPicture
@@ -252,6 +252,9 @@ void TLabelPrintPrep::SetSource(const TMergeSource &source)
     CopiesField->setEnabled(CopiesField->count() > 0);
     (column >= 0 ? CopiesFromField : CopiesNumber)->setChecked(true);
     sCopies->setValue(qBound(1, source.copies, kMostCopies));
+    // What the dialog shows is what prints: a copies field the list no longer has is dropped.
+    source_.copies = sCopies->value();
+    source_.copiesColumn = column >= 0 ? source.copiesColumn : QString();
     CountListLabels();
 }
 
@@ -318,6 +321,12 @@ bool TLabelPrintPrep::DoPrint(bool preview)
         const std::optional<QString> chosen = ChooseFile(request);
         if (!chosen) return false;
         pdfPath = PdfFile = *chosen;
+    }
+    if (!source_.IsEmpty() && !Selected.mid(sStartPosition->value() - 1).contains(true)) {
+        // A first sheet with nothing to fill would go through the printer blank.
+        ShowInfo(QStringLiteral("No label is selected from label %1 on: select one, or start at an earlier label.")
+                     .arg(sStartPosition->value()));
+        return false;
     }
     const LabelLayout record = layout_.ToRecord();
     TSheetJob job = MakeSheetJob(record, fineTuning_, Selected, sNumberOfPagesToPrint->value(), preview);

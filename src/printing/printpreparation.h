@@ -7,11 +7,11 @@
 
 class QComboBox;
 class QGroupBox;
-class QRadioButton;
-class QTimer;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
+class QTimer;
 class TZTessalyPanel32;
 
 // The picture of the sheet at a fifth of its size: a rectangle a position, pink when chosen.

@@ -351,6 +351,14 @@ private slots:
             }
         });
         QCOMPARE(prep.ListCaption->text(), QStringLiteral("70 labels on 3 sheets"));
+        // Starting past the last label selected would print a blank first sheet: refused.
+        prep.sStartPosition->setValue(30);
+        prep.Selected[29] = false;
+        QVERIFY(!prep.DoPrint(true));
+        QCOMPARE(messages, QStringList{"No label is selected from label 30 on: select one, or start at an earlier label."});
+        QCOMPARE(pages, 0);
+        prep.sStartPosition->setValue(1);
+        prep.Selected[29] = true;
         QVERIFY(prep.DoPrint(true));
         QCOMPARE(pages, 3);
         QVERIFY(pageButtonsShown);
