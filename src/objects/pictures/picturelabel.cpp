@@ -3,10 +3,10 @@
 #include "merge/currentrecord.h"
 #include "merge/fieldtemplate.h"
 #include "objects/pictures/picturebrowser.h"
-#include "platform/pictureloader.h"
 #include "platform/dialogrunner.h"
 #include "platform/messages.h"
 #include "platform/numeric.h"
+#include "platform/pictureloader.h"
 #include "printing/reportpage.h"
 
 #include <QFileInfo>

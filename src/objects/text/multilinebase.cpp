@@ -95,6 +95,7 @@ void TZMultiLineBaseLabel::Rewrap()
     // Broken at zoom 1, with the stored font at the stored width.
     const int width = RoundHalfEven(Width() / static_cast<long double>(ZoomFactor()));
     wrappedLines_ = WrapLines(items_->Lines(), QFontMetrics(font_->ToQFont()), width);
+    wordWidths_.clear(); // measured in the font before
     update();
 }
 
@@ -104,7 +105,8 @@ QStringList TZMultiLineBaseLabel::DrawnLines() const
     if (merged == items_->Lines()) return wordWrap_ ? wrappedLines_ : merged;
     // A record's values: broken as Rewrap breaks the lines as typed.
     if (!wordWrap_) return merged;
-    return WrapLines(merged, QFontMetrics(font_->ToQFont()), RoundHalfEven(Width() / static_cast<long double>(ZoomFactor())));
+    return WrapLines(merged, QFontMetrics(font_->ToQFont()), RoundHalfEven(Width() / static_cast<long double>(ZoomFactor())),
+                     &wordWidths_);
 }
 
 void TZMultiLineBaseLabel::FitToText()

@@ -65,4 +65,5 @@ private:
     TFont *font_;
     bool wordWrap_ = false;
     QStringList wrappedLines_;
+    mutable QHash<QString, int> wordWidths_; // words of records' texts, as the word wrap measured them
 };

@@ -13,8 +13,8 @@ qsizetype WithoutTrailingSpaces(const QString &text, qsizetype start, qsizetype 
 class TLineBreaker
 {
 public:
-    TLineBreaker(const QString &text, const QFontMetrics &metrics, int width)
-        : text_(text), metrics_(metrics), width_(width)
+    TLineBreaker(const QString &text, const QFontMetrics &metrics, int width, QHash<QString, int> *wordWidths)
+        : text_(text), metrics_(metrics), width_(width), wordWidths_(wordWidths)
     {
     }
 
@@ -61,7 +61,7 @@ private:
             const qsizetype word = next;
             while (next < reach && text_[next] != u' ') ++next;
             if (next == reach && reach < n) break; // runs past any line's reach
-            if (word < next) sum += metrics_.horizontalAdvance(text_.mid(from, next - from));
+            if (word < next) sum += WordWidth(text_.mid(from, next - from));
             if (sum > width_) {
                 if (!Fits(start, next)) break;
                 sum = WidthOf(start, next);
@@ -71,6 +71,15 @@ private:
         while (!ends.isEmpty() && !Fits(start, ends.last())) ends.removeLast();
         return ends.isEmpty() ? start : ends.last();
     }
+
+    int WordWidth(const QString &word) const
+    {
+        if (!wordWidths_) return metrics_.horizontalAdvance(word);
+        if (const auto known = wordWidths_->constFind(word); known != wordWidths_->cend()) return *known;
+        if (wordWidths_->size() >= kMostWordsKept) wordWidths_->clear(); // a list of ever new words
+        return *wordWidths_->insert(word, metrics_.horizontalAdvance(word));
+    }
+    static constexpr qsizetype kMostWordsKept = 10'000;
 
     int WidthOf(qsizetype start, qsizetype end) const
     {
@@ -101,13 +110,14 @@ private:
     const QString &text_;
     const QFontMetrics &metrics_;
     const int width_;
+    QHash<QString, int> *wordWidths_;
 };
 
 } // namespace
 
-QStringList WrapLines(const QStringList &lines, const QFontMetrics &metrics, int width)
+QStringList WrapLines(const QStringList &lines, const QFontMetrics &metrics, int width, QHash<QString, int> *wordWidths)
 {
     QStringList wrapped;
-    for (const QString &line : lines) wrapped << TLineBreaker(line, metrics, width).Lines();
+    for (const QString &line : lines) wrapped << TLineBreaker(line, metrics, width, wordWidths).Lines();
     return wrapped;
 }

@@ -1,6 +1,7 @@
 #include "design/objectfiler.h"
 #include "design/paneldriver.h"
 #include "format/streamvalues.h"
+#include "merge/currentrecord.h"
 #include "objects/printsheet.h"
 #include "objects/text/multilineeditor.h"
 #include "objects/text/multilinelabel.h"
@@ -178,6 +179,28 @@ private slots:
         text->SetWordWrap(false);
         text->SetWidth(40);
         QVERIFY(DarkPixels(Render(text)) > 0); // long lines are clipped, not wrapped
+    }
+
+    // A record's lines break as the same lines typed would, in whatever font the object has
+    // now, however many records were broken before.
+    void aRecordsLinesBreakAsTypedLinesDo()
+    {
+        TZMultiLineLabel *field = Add({QStringLiteral("${Name}"), QStringLiteral("${Street}")}, QRect(10, 10, 120, 80));
+        field->SetWordWrap(true);
+        TMergeRecord record({QStringLiteral("Name"), QStringLiteral("Street")});
+        TMergeScope merging(record);
+        for (const int size : {8, 16, 10}) {
+            field->Font()->SetSize(size);
+            for (const QStringList &values : {QStringList{"Henrietta Worthington Smythe", "The Old Rectory Lane"},
+                                              QStringList{"Worthington Smythe Henrietta", "Lane Rectory Old The"}}) {
+                record.values = values;
+                TZMultiLineLabel *typed = Add(values, QRect(10, 10, 120, 80));
+                typed->SetWordWrap(true);
+                typed->Font()->SetSize(size);
+                QCOMPARE(field->DrawnLines(), typed->WrappedLines());
+                delete typed;
+            }
+        }
     }
 
     void anEmptyObjectShowsBlank()
