@@ -6,11 +6,13 @@
 // triangle; "texts" a gradient display text and a full circle of text; "rich" a rich text label of
 // three paragraphs in two fonts. Printed from a list of a label a record: "listaddress" the
 // three-line address with a field on each line, "listpicture" a picture object whose picture is
-// one of ten files named by a field. Reports labels per second, peak
+// one of ten files named by a field, "listbarcodes" a QR code of two fields and a Code 128
+// symbol of a third; "barcodes" the same two codes with typed data. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
 // the sheet count.
 #include "design/toolpanel.h"
 #include "merge/listrun.h"
+#include "objects/barcodes/barcodelabel.h"
 #include "objects/effects/circletext.h"
 #include "objects/effects/displaytext.h"
 #include "objects/pictures/picturelabel.h"
@@ -114,6 +116,13 @@ int main(int argc, char *argv[])
         address->SetWordWrap(true);
     } else if (design == "listpicture") {
         static_cast<TZImage *>(add(new TZImage, QRect(8, 8, 80, 80)))->SetPicturePath(QStringLiteral("${Photo}"));
+    } else if (design == "barcodes" || design == "listbarcodes") {
+        const bool fromList = design == "listbarcodes";
+        auto *qr = static_cast<TZBarcodeLabel *>(add(new TZBarcodeLabel, QRect(8, 8, 80, 80)));
+        qr->SetSymbology(QStringLiteral("qr"));
+        qr->SetData(fromList ? QStringLiteral("${Name};${Town}") : QStringLiteral("https://example.org/item/1234567"));
+        auto *code128 = static_cast<TZBarcodeLabel *>(add(new TZBarcodeLabel, QRect(96, 8, 150, 80)));
+        code128->SetData(fromList ? QStringLiteral("${Photo}") : QStringLiteral("TESSALY-000123"));
     } else if (design == "symbol") {
         static_cast<TZSymbolLabel *>(add(new TZSymbolLabel, QRect(8, 8, 40, 40)))->SetCaption(QStringLiteral("J"));
     } else {

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
+  libzint-dev libzxing-dev
   libgl-dev libxkbcommon-dev
   fonts-liberation fonts-dejavu-core fonts-symbola fonts-urw-base35 fontconfig
   xvfb xauth xdotool imagemagick

@@ -64,6 +64,7 @@ const TToolButton kTools[] = {
     {"DrawRichText", "richtext", "Rich Text tool \rMixed fonts, colors and styles", psRichLabel},
     {"DrawRivadErurButton", "rivaderur", "RivadErur tool \rSpecial Effects Text - fill with gradients or bitmaps", psRivadErur},
     {"DrawRoruveVezebutton", "roruveveze", "RoruveVeze Tool \rCircular or semi-circular text using any font", psRoruveVeze},
+    {"DrawBarcodeButton", "barcode", "Barcode tool \rBarcodes and 2-D codes, from typed text, a list or the counter", psBarcode},
 };
 
 // Hints break lines with "\r"; tool tips want "\n".

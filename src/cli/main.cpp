@@ -8,6 +8,7 @@
 #include "merge/delimitedtext.h"
 #include "merge/mergesource.h"
 #include "merge/listrun.h"
+#include "objects/barcodes/symbologies.h"
 #include "objects/common/objectkinds.h"
 #include "platform/configreport.h"
 #include "platform/pictureloader.h"
@@ -60,6 +61,7 @@ const char *kUsage =
     "       tessaly-cli resave IN.qx OUT.qx\n"
     "       tessaly-cli render FILE.qx OUT.png [--zoom Z]\n"
     "       tessaly-cli templates\n"
+    "       tessaly-cli barcodes\n"
     "       tessaly-cli info\n"
     "       tessaly-cli print FILE.qx (--pdf OUT.pdf | --printer NAME) [--sheets N] [--positions LIST]\n"
     "                         [--nudge TOP,LEFT,VERT,HORZ] [--data (FILE.csv | -)] [--delimiter (, | ; | tab)]\n"
@@ -403,13 +405,14 @@ int Print(const TPrintRequest &request, const TPreferences &preferences)
     PrepareOutput(report, layout);
     design.panel->ResetAllCounters();
     design.panel->SetPrinting(true);
+    QStringList problems;
     try {
-        report.Execute({}, [&](TReportPrinter &r) { PrintLabelSheets(r, *design.panel, job); });
+        report.Execute({}, [&](TReportPrinter &r) { problems = PrintLabelSheets(r, *design.panel, job); });
     } catch (const std::runtime_error &error) {
         return Fail(QString::fromStdString(error.what()));
     }
-    if (list)
-        for (const QString &note : list->Notes()) std::fprintf(stderr, "%s\n", qPrintable(note));
+    if (list) problems = list->Notes() + problems;
+    for (const QString &problem : problems) std::fprintf(stderr, "%s\n", qPrintable(problem));
     return 0;
 }
 
@@ -469,6 +472,17 @@ int Fields(const TFieldsRequest &request)
     return 0;
 }
 
+// One line a symbology, tab-separated: the identifier a design's Symbology holds, then its name;
+// the common ones first.
+int Barcodes()
+{
+    for (const TSymbology &symbology : Symbologies()) {
+        if (outputClosed) return kReaderGone;
+        std::printf("%s\t%s\n", qPrintable(symbology.id), symbology.name.toUtf8().constData());
+    }
+    return 0;
+}
+
 int New(const QString &out)
 {
     const QByteArray bytes = TZLabelObjectFiler::LabelFileBytes({}, DefaultLayout().ToRecord());
@@ -507,6 +521,7 @@ int Run(int argc, char *argv[])
     try {
         if (command == QStringLiteral("new") && args.size() == 2) return New(args[1]);
         if (command == QStringLiteral("templates") && args.size() == 1) return Templates(catalogue);
+        if (command == QStringLiteral("barcodes") && args.size() == 1) return Barcodes();
         if (command == QStringLiteral("info") && args.size() == 1) {
             const QStringList report = ConfigurationReport(kProgramTitle, kProgramVersion, CurrentEnvironment(), preferences,
                                                            iniPath, QDate::currentDate());

@@ -7,7 +7,7 @@
 // The drawing tool the panel is in.
 enum TLPanelState {
     psPointing, psLabel, psSymbolLabel, psCounterLabel, psMultiLineLabel, psRectangle, psEllipse,
-    psRoundRectangle, psLine, psImage, psRuzerUvevo, psRichLabel, psRivadErur, psRoruveVeze
+    psRoundRectangle, psLine, psImage, psRuzerUvevo, psRichLabel, psRivadErur, psRoruveVeze, psBarcode
 };
 
 // One kind of label object as a drawing tool makes it. The table of kinds lives with the

@@ -39,7 +39,7 @@ const TTopic kTopics[] = {
     {hc3DEffects, "effects3d.html"},          {hcShapeProperties, "shapes.html"},
     {hcTextures, "textures.html"},            {hcRichText, "richtext.html"},
     {hcDisplayText, "displaytext.html"},      {hcCircleText, "circletext.html"},
-    {hcPrintingFromList, "printfromlist.html"},
+    {hcPrintingFromList, "printfromlist.html"}, {hcBarcode, "barcode.html"},
 };
 
 QString PageText(const QString &resource)

@@ -78,3 +78,19 @@ QString FieldReference(const QStringList &names, int index)
     const QString &name = names.value(index);
     return name.contains(u'}') ? QStringLiteral("${%1}").arg(index + 1) : QStringLiteral("${%1}").arg(name);
 }
+
+QString WithCounterNumber(const QString &text, const QString &number)
+{
+    static const QString token = QStringLiteral("${#}");
+    QString result;
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(token); at >= 0; at = text.indexOf(token, at + token.size())) {
+        if (at > 0 && text[at - 1] == u'$') continue; // "$${#}" is text
+        result += QStringView(text).sliced(from, at - from);
+        result += number;
+        from = at + token.size();
+    }
+    if (from == 0) return text;
+    result += QStringView(text).sliced(from);
+    return result;
+}

@@ -30,3 +30,7 @@ QStringList FieldsUsed(const QString &text);
 // How a text writes the field at index of names: by name, or by column number where the name
 // holds "}".
 QString FieldReference(const QStringList &names, int index);
+
+// The text with the number in place of each "${#}" (the label's counter), everything else left
+// as it is, "$${#}" too, for the fields to be merged after it.
+QString WithCounterNumber(const QString &text, const QString &number);

@@ -27,6 +27,7 @@ enum THelpContext : int {
     hcDisplayText = 40014,
     hcCircleText = 40017,
     hcPrintingFromList = 40020,
+    hcBarcode = 40021,
 };
 
 // Opens the help at a topic. The help window registers itself as the one that shows topics;

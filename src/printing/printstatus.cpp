@@ -57,7 +57,7 @@ void TLabelPrinter::RunJob()
                 r.UpdateStatus();
             },
             [this](TReportPrinter &r) {
-                PrintLabelSheets(r, panel_, job_, [] { QCoreApplication::processEvents(); });
+                labelProblems_ = PrintLabelSheets(r, panel_, job_, [] { QCoreApplication::processEvents(); });
             });
     } catch (const std::exception &error) {
         failure_ = QString::fromUtf8(error.what());
@@ -67,6 +67,7 @@ void TLabelPrinter::RunJob()
                                      design && design->HasComplexObjects());
     if (job_.remarks)
         for (const QString &remark : job_.remarks()) message += u'\n' + remark;
+    for (const QString &problem : labelProblems_) message += u'\n' + problem;
     RStatusLabel->setText(message.replace(u'\r', u'\n'));
     CancelButton->setText(QStringLiteral("Ok"));
     finished_ = true;

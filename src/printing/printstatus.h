@@ -36,4 +36,5 @@ private:
     bool finished_ = false;
     bool closeWhenDone_ = false; // cancelled or stopped: the window goes once the job has ended
     QString failure_;
+    QStringList labelProblems_; // what objects could not print, with their labels
 };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <utility>
 
 namespace {
 
@@ -256,4 +257,14 @@ void TReportPage::DrawInto(const QRectF &inches, const QSizeF &source, const std
     painter_.scale(target.width() / source.width(), target.height() / source.height());
     draw(painter_);
     painter_.restore();
+}
+
+void TReportPage::NoteProblem(const QString &problem)
+{
+    if (!problems_.contains(problem)) problems_ << problem;
+}
+
+QStringList TReportPage::TakeProblems()
+{
+    return std::exchange(problems_, {});
 }

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 #include <functional>
 
 class QImage;
@@ -91,6 +92,11 @@ public:
     // rectangle in inches, clipped to it; text stays text and lines stay lines.
     void DrawInto(const QRectF &inches, const QSizeF &source, const std::function<void(QPainter &)> &draw);
 
+    // What an object could not print on the label being printed, each once; the sheet loop takes
+    // them after the label to name it.
+    void NoteProblem(const QString &problem);
+    QStringList TakeProblems();
+
 private:
     QRect ToDots(double x1, double y1, double x2, double y2) const;
 
@@ -101,4 +107,5 @@ private:
     QColor textColor_ = Qt::black;
     bool recordingPath_ = false;
     QPainterPath path_;
+    QStringList problems_;
 };

@@ -30,12 +30,19 @@ void PrepareOutput(TReportPrinter &report, const LabelLayout &layout)
     report.SetLandscape(paper && paper->landscape);
 }
 
-void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJob &job,
-                      const std::function<void()> &afterEach)
+namespace {
+// The labels whose problems a run names one by one; the rest are counted.
+constexpr qint64 kMostLabelProblems = 20;
+} // namespace
+
+QStringList PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJob &job,
+                             const std::function<void()> &afterEach)
 {
     const LabelLayout &l = job.layout;
     const bool fromList = bool(job.nextRecord);
-    if (fromList && (!job.selected.contains(true) || !job.nextRecord())) return;
+    QStringList problems;
+    qint64 labelsWithProblems = 0;
+    if (fromList && (!job.selected.contains(true) || !job.nextRecord())) return problems;
     const int sheets = job.preview ? (fromList ? kMostPreviewSheets : 1) : job.sheets;
     int column = -1, row = 0, sheet = 0;
     for (;;) {
@@ -57,12 +64,20 @@ void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJo
         page.SetPen(Qt::black, Qt::SolidLine, TPen::pmCopy, -1);
         page.SetFont(QStringLiteral("Arial"), 8);
         panel.PrintAll(page, corner.y(), corner.x());
+        if (const QStringList left = page.TakeProblems(); !left.isEmpty()) {
+            if (++labelsWithProblems <= kMostLabelProblems)
+                for (const QString &problem : left)
+                    problems << QStringLiteral("Label %1 on sheet %2: %3").arg(position + 1).arg(sheet + 1).arg(problem);
+        }
         panel.AdvanceAllCounters();
         report.StatusFormat = QStringLiteral("Printed label %1 on page %2").arg(position + 1).arg(sheet + 1);
         report.UpdateStatus();
         if (afterEach) afterEach();
         if (fromList && !job.nextRecord()) break;
     }
+    if (labelsWithProblems > kMostLabelProblems)
+        problems << QStringLiteral("... and %1 more labels like these").arg(labelsWithProblems - kMostLabelProblems);
+    return problems;
 }
 
 qint64 SheetsForLabels(qint64 labels, const QList<bool> &selected, int firstPosition)

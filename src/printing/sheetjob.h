@@ -54,7 +54,8 @@ void PrepareOutput(TReportPrinter &report, const LabelLayout &layout);
 // Every selected position of every sheet gets the label: the sheet loop shared by the print
 // dialog and tessaly-cli. After each label the counters advance, the status line is updated and
 // afterEach runs (the window lets pending events through there). The panel must be at zoom 1.
-void PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJob &job,
+// Returns what objects could not print, each with its label named (the first few of them).
+QStringList PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJob &job,
                       const std::function<void()> &afterEach = {});
 
 // The closing message of a run.

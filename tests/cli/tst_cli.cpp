@@ -1,6 +1,7 @@
 #include "design/objectfiler.h"
 #include "design/toolpanel.h"
 #include "objects/common/objectkinds.h"
+#include "objects/barcodes/barcodelabel.h"
 #include "objects/pictures/picturelabel.h"
 #include "objects/printsheet.h"
 #include "objects/shapes/labelshapes.h"
@@ -433,6 +434,52 @@ private slots:
         QCOMPARE(QColor(labelCentre(2)), QColor(Qt::red));
         for (const int empty : {3, 4, 5, 6}) QCOMPARE(QColor(labelCentre(empty)), QColor(Qt::white));
         QCOMPARE(QColor(labelCentre(7)), QColor(Qt::blue));
+    }
+
+    void barcodesListsTheSymbologiesCommonFirst()
+    {
+        const TRun run = Run({QStringLiteral("barcodes")});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 50);
+        QCOMPARE(lines.first(), QStringLiteral("code128\tCode 128"));
+        QVERIFY(lines.contains(QStringLiteral("qr\tQR Code")));
+        QVERIFY(lines.contains(QStringLiteral("maxicode\tMaxiCode")));
+    }
+
+    // A barcode a record's data cannot make is left off its label, and the label is named.
+    void printFromAListNamesTheLabelsWhoseBarcodeItLeftOut()
+    {
+        const QString design = Path(QStringLiteral("gtin.qx"));
+        {
+            TZTessalyPanel32 panel;
+            panel.resize(254, 96);
+            auto *barcode = new TZBarcodeLabel;
+            barcode->Loaded();
+            panel.AddObject(barcode, QRect(10, 10, 200, 70));
+            barcode->SetSymbology(QStringLiteral("ean13"));
+            barcode->SetData(QStringLiteral("${GTIN}"));
+            TZLabelObjectFiler().SaveToFile(panel, design, DefaultLayout().ToRecord());
+        }
+        standardInput = "GTIN\n400638133393\n12ab\n\"\"\n400638133393\n"; // a letter, an empty field
+        const QString pdf = Path(QStringLiteral("gtin.pdf"));
+        const TRun run = Run({QStringLiteral("print"), design, QStringLiteral("--pdf"), pdf, QStringLiteral("--data"), QStringLiteral("-")});
+        standardInput.clear();
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QString::fromUtf8(run.err), QStringLiteral("Label 2 on sheet 1: EAN-13 takes 12 or 13 digits\n"
+                                                            "Label 3 on sheet 1: EAN-13 takes 12 or 13 digits\n"));
+        const QImage page = PageAt96Dpi(pdf);
+        auto darkInLabel = [&](int position) {
+            const QPointF corner = LabelPosition(DefaultLayout().ToRecord(), position % 3, position / 3);
+            int dark = 0;
+            for (int y = 15; y < 75; ++y)
+                for (int x = 15; x < 205; ++x) dark += qGray(page.pixel(qRound(corner.x() * 96) + x, qRound(corner.y() * 96) + y)) < 100;
+            return dark;
+        };
+        QVERIFY(darkInLabel(0) > 1000);
+        QCOMPARE(darkInLabel(1), 0);
+        QCOMPARE(darkInLabel(2), 0);
+        QVERIFY(darkInLabel(3) > 1000);
     }
 
     void anOutputThatCannotBeWrittenIsOneMessage()

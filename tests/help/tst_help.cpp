@@ -13,6 +13,8 @@
 #include "layouts/userlayoutdialog.h"
 #include "mergedialogs/datasourcedialog.h"
 #include "mergedialogs/recordchooser.h"
+#include "objects/barcodes/barcodedialog.h"
+#include "objects/barcodes/barcodelabel.h"
 #include "objects/common/objectkinds.h"
 #include "objects/effects/circletext.h"
 #include "objects/effects/circletextdialog.h"
@@ -425,6 +427,9 @@ private slots:
         TZPRoruveVeze circle;
         TRoruveVezeProperties circleProperties(circle);
         check(circleProperties, "circle text properties");
+        TZBarcodeLabel barcode;
+        TBarcodeProperties barcodeProperties(barcode);
+        check(barcodeProperties, "barcode properties");
         TRichTextLabelEditor rich;
         check(rich, "rich text editor");
         TSelectTemplate templates;

@@ -45,10 +45,10 @@ void Insert(QWidget *box, const QString &text)
 
 } // namespace
 
-QToolButton *AddInsertField(QDialog *editor, QBoxLayout *row)
+QToolButton *AddInsertField(QDialog *editor, QBoxLayout *row, const QList<QPair<QString, QString>> &more)
 {
     const QStringList names = DesignFieldNames();
-    if (names.isEmpty()) return nullptr;
+    if (names.isEmpty() && more.isEmpty()) return nullptr;
     auto *button = new QToolButton(editor);
     button->setObjectName(QStringLiteral("InsertField"));
     button->setText(QStringLiteral("Insert &field"));
@@ -56,6 +56,8 @@ QToolButton *AddInsertField(QDialog *editor, QBoxLayout *row)
     button->setFocusPolicy(Qt::NoFocus); // the text box keeps the caret the field goes to
     auto *menu = new QMenu(button);
     for (int i = 0; i < names.size(); ++i) menu->addAction(names[i])->setData(FieldReference(names, i));
+    if (!names.isEmpty() && !more.isEmpty()) menu->addSeparator();
+    for (const auto &[caption, text] : more) menu->addAction(caption)->setData(text);
     button->setMenu(menu);
 
     // The box last typed in, followed as the focus moves within the editor.

@@ -1,6 +1,7 @@
 #include "objects/common/objectkinds.h"
 
 #include "format/propertystream.h"
+#include "objects/barcodes/barcodelabel.h"
 #include "objects/effects/circletext.h"
 #include "objects/effects/displaytext.h"
 #include "objects/pictures/picturelabel.h"
@@ -55,6 +56,9 @@ const TObjectKinds &LabelObjectKinds()
         Kind<TZPRichBaseLabel>(psRichLabel, false, [](TZPRichBaseLabel &, const QFont &) {}),
         Kind<TZRivadErur>(psRivadErur, false, [](TZRivadErur &, const QFont &) {}),
         Kind<TZPRoruveVeze>(psRoruveVeze, false, [](TZPRoruveVeze &, const QFont &) {}),
+        Kind<TZBarcodeLabel>(psBarcode, false, [](TZBarcodeLabel &barcode, const QFont &) {
+            barcode.SetData(QStringLiteral("1234567890"));
+        }),
     };
     return kinds;
 }
