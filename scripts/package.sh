@@ -15,7 +15,7 @@ for path in ./usr/bin/tessaly ./usr/bin/tessaly-cli ./usr/share/tessaly/QXTPL.da
   grep -q " $path" <<<"$contents" || { echo "package lacks $path" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6printsupport6 libqt6svg6 qt6-qpa-plugins fonts-liberation; do
+for package in libqt6widgets6 libqt6printsupport6 libqt6svg6 libzint qt6-qpa-plugins fonts-liberation; do
   grep -q "$package" <<<"$depends" || { echo "package does not depend on $package: $depends" >&2; exit 1; }
 done
 # The package, its changelog and the program name one version.

@@ -60,7 +60,9 @@ TBarcodeProperties::TBarcodeProperties(const TZBarcodeLabel &object, QWidget *pa
     Sample = new TZBarcodeLabel(SampleFrame);
     Sample->setObjectName(QStringLiteral("Sample"));
     Sample->CopyFrom(object);
-    Sample->setGeometry(QRect(QPoint(0, 0), object.size().boundedTo(SampleFrame->size())));
+    QRect sampleBounds(QPoint(0, 0), object.size().boundedTo(SampleFrame->size()));
+    sampleBounds.moveCenter(SampleFrame->rect().center());
+    Sample->setGeometry(sampleBounds);
     column->addWidget(SampleFrame, 0, Qt::AlignHCenter);
     ProblemLabel = new QLabel(this);
     ProblemLabel->setObjectName(QStringLiteral("ProblemLabel"));
@@ -105,7 +107,9 @@ TBarcodeProperties::TBarcodeProperties(const TZBarcodeLabel &object, QWidget *pa
     colours->addWidget(new QLabel(QStringLiteral("on"), this));
     colours->addWidget(BackColorCombo);
     colours->addWidget(TransparentCheck);
-    look->addRow(QStringLiteral("&Bars"), colours);
+    auto *barsLabel = new QLabel(QStringLiteral("&Bars"), this);
+    barsLabel->setBuddy(BarColorCombo);
+    look->addRow(barsLabel, colours);
     AngleCombo = new QComboBox(this);
     AngleCombo->setObjectName(QStringLiteral("AngleCombo"));
     for (const int angle : kAngles) AngleCombo->addItem(QStringLiteral("%1°").arg(angle), angle);
@@ -128,7 +132,7 @@ TBarcodeProperties::TBarcodeProperties(const TZBarcodeLabel &object, QWidget *pa
     sizing->addWidget(ModuleButton);
     sizing->addWidget(ModuleWidthSpin);
     sizing->addStretch(1);
-    look->addRow(QStringLiteral("Size"), sizing);
+    look->addRow(QStringLiteral("Scale"), sizing);
     column->addLayout(look);
 
     const TDialogButtons buttons = AddDialogButtons(this, column, hcBarcode);

@@ -63,8 +63,8 @@ TBarcodeLook TZBarcodeLabel::Look() const
     TBarcodeLook look;
     look.bars = ToQColor(barColor_);
     look.background = transparent_ ? QColor() : ToQColor(backColor_);
-    look.font = font_->ToQFont(1.0f);
-    look.font.setPixelSize(qMax(1, qRound(look.font.pointSizeF() * pixelsPerInch / 72.0)));
+    look.font = font_->ToQFont(1.0f); // sized in screen pixels at zoom 1
+    look.font.setPixelSize(qMax(1, qRound(look.font.pixelSize() * ZoomFactor())));
     look.textColor = ToQColor(font_->Color());
     look.moduleWidth = fitToObject_ ? 0 : moduleWidth_ / 25400.0 * pixelsPerInch;
     look.angle = angle_;

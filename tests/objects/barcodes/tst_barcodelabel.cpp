@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -182,6 +183,24 @@ private slots:
         QCOMPARE(seen.last(), QStringLiteral("Hello"));
         QCOMPARE(barcode->Data(), QStringLiteral("Hello"));
         SetDialogDriver({});
+    }
+
+    // The human-readable text prints as text in the object's font, along the bottom of the box.
+    void theTextUnderTheBarsPrintsInItsFont()
+    {
+        TZBarcodeLabel *barcode = Add(QStringLiteral("code128"), QStringLiteral("TEXT-42"));
+        barcode->Font()->SetSize(10);
+        const QString pdf = Pdf(QStringLiteral("text"));
+        QVERIFY(PrintPositions(*panel, pdf, {0}));
+        const QString html = CommandOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        static const QRegularExpression word(QStringLiteral("yMin=\"([\\d.]+)\"[^>]*yMax=\"([\\d.]+)\">TEXT-42<"));
+        const QRegularExpressionMatch m = word.match(html);
+        QVERIFY2(m.hasMatch(), qPrintable(html));
+        const double top = m.captured(1).toDouble(), bottom = m.captured(2).toDouble();
+        const double boxBottom = (DefaultLayout().ToRecord().TopMargin + 88 / 96.0) * 72; // in points
+        QVERIFY2(bottom <= boxBottom + 1 && top > boxBottom - 20, qPrintable(html));
+        QVERIFY2(bottom - top > 8 && bottom - top < 15, qPrintable(html)); // a 10-point line
+        QCOMPARE(Decoded(PageRegion(pdf, kDpi, LabelDots(0))), QStringList{QStringLiteral("Code128 TEXT-42")});
     }
 
     // A fixed module width is kept on paper: at 300 dpi the printed bars span their modules
