@@ -1,6 +1,7 @@
 #include "objects/barcodes/barcodedrawing.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
 
@@ -52,21 +53,39 @@ void DrawBarcode(QPainter &painter, const QRectF &box, const TBarcodeSymbol &sym
     }
     painter.translate(-symbol.size.width() * sx / 2, -drawnHeight / 2);
 
+    // Bars of one colour go to the painter in one call: a printer or PDF takes them as one fill.
     painter.setPen(Qt::NoPen);
+    QList<QRectF> bars;
+    bars.reserve(symbol.bars.size());
+    QColor color;
+    auto flush = [&] {
+        if (bars.isEmpty()) return;
+        painter.setBrush(color.isValid() ? color : look.bars);
+        painter.drawRects(bars.constData(), int(bars.size()));
+        bars.clear();
+    };
     for (const TBarcodeSymbol::TBar &bar : symbol.bars) {
-        const double top = map(bar.rect.top());
-        painter.setBrush(bar.color.isValid() ? bar.color : look.bars);
-        painter.drawRect(QRectF(bar.rect.left() * sx, top, bar.rect.width() * sx, map(bar.rect.bottom()) - top));
-    }
-    painter.setBrush(look.bars);
-    for (const TBarcodeSymbol::THexagon &hexagon : symbol.hexagons) {
-        QPolygonF corners;
-        const double radius = hexagon.diameter * sx / 2;
-        for (int i = 0; i < 6; ++i) {
-            const double a = qDegreesToRadians((hexagon.pointUp ? 90.0 : 0.0) + 60.0 * i);
-            corners << QPointF(hexagon.center.x() * sx + radius * qCos(a), map(hexagon.center.y()) + radius * qSin(a));
+        if (bar.color != color) {
+            flush();
+            color = bar.color;
         }
-        painter.drawPolygon(corners);
+        const double top = map(bar.rect.top());
+        bars.append(QRectF(bar.rect.left() * sx, top, bar.rect.width() * sx, map(bar.rect.bottom()) - top));
+    }
+    flush();
+    if (!symbol.hexagons.isEmpty()) {
+        QPainterPath hexagons;
+        for (const TBarcodeSymbol::THexagon &hexagon : symbol.hexagons) {
+            QPolygonF corners;
+            const double radius = hexagon.diameter * sx / 2;
+            for (int i = 0; i < 6; ++i) {
+                const double a = qDegreesToRadians((hexagon.pointUp ? 90.0 : 0.0) + 60.0 * i);
+                corners << QPointF(hexagon.center.x() * sx + radius * qCos(a), map(hexagon.center.y()) + radius * qSin(a));
+            }
+            hexagons.addPolygon(corners);
+            hexagons.closeSubpath();
+        }
+        painter.fillPath(hexagons, look.bars);
     }
     for (const TBarcodeSymbol::TRing &ring : symbol.rings) {
         const QColor color = ring.background && look.background.isValid() ? look.background

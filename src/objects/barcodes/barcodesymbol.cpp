@@ -2,6 +2,7 @@
 
 #include "objects/barcodes/symbologies.h"
 
+#include <QCache>
 #include <zint.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace {
 
 // zint draws two units a module.
 constexpr double kUnitsPerModule = 2.0;
+// Some hundred recent symbols, 1 MB or so.
+constexpr qsizetype kMostCachedShapes = 20000;
 
 std::shared_ptr<const TBarcodeSymbol> Problem(const QString &problem)
 {
@@ -59,7 +62,9 @@ struct TSymbolDeleter
 
 } // namespace
 
-std::shared_ptr<const TBarcodeSymbol> EncodeBarcode(const TBarcodeRequest &request)
+namespace {
+
+std::shared_ptr<const TBarcodeSymbol> Encode(const TBarcodeRequest &request)
 {
     const TSymbology *symbology = FindSymbology(request.symbology);
     if (!symbology) return Problem(QStringLiteral("Unknown symbology \"%1\"").arg(request.symbology));
@@ -112,5 +117,21 @@ std::shared_ptr<const TBarcodeSymbol> EncodeBarcode(const TBarcodeRequest &reque
         symbol->texts.append({QPointF(t->x * k, t->y * k), t->fsize * k, t->halign, text});
         symbol->textTop = std::clamp((t->y - t->fsize) * k, 0.0, symbol->textTop);
     }
+    return symbol;
+}
+
+} // namespace
+
+std::shared_ptr<const TBarcodeSymbol> EncodeBarcode(const TBarcodeRequest &request)
+{
+    // Symbols encoded lately, for data that comes back from label to label (the copies of a
+    // record, a field of few values); bounded by the shapes they hold, so memory stays flat.
+    thread_local QCache<QString, std::shared_ptr<const TBarcodeSymbol>> recent(kMostCachedShapes);
+    const QString key = request.symbology + u'\n' + QString::number(request.showText) + QString::number(request.checkDigit) +
+                        u'\n' + QString::number(request.level) + u'\n' + QString::number(request.size) + u'\n' + request.data;
+    if (const auto *known = recent.object(key)) return *known;
+    std::shared_ptr<const TBarcodeSymbol> symbol = Encode(request);
+    const qsizetype shapes = 1 + symbol->bars.size() + symbol->hexagons.size() + symbol->rings.size() + symbol->texts.size();
+    recent.insert(key, new std::shared_ptr<const TBarcodeSymbol>(symbol), shapes);
     return symbol;
 }
