@@ -57,6 +57,24 @@ private slots:
         QCOMPARE(FieldsUsed(QStringLiteral("${Name}\n$${Not} ${Town}, ${Name} ${} ${open")),
                  QStringList({QStringLiteral("Name"), QStringLiteral("Town")}));
     }
+
+    // "${#}" is the counter's number; the escape and the fields are left for the merge after it.
+    void theCounterNumberTakesTheTokensPlace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("alone") << "${#}" << "0042";
+        QTest::newRow("between fields") << "SN${#};${Lot};${#}" << "SN0042;${Lot};0042";
+        QTest::newRow("escaped") << "$${#} ${#}" << "$${#} 0042";
+        QTest::newRow("none") << "${Part} #" << "${Part} #";
+        QTest::newRow("not closed") << "${#" << "${#";
+    }
+    void theCounterNumberTakesTheTokensPlace()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QCOMPARE(WithCounterNumber(text, QStringLiteral("0042")), result);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFieldTemplate)
