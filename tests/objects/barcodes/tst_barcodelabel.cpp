@@ -112,6 +112,21 @@ private slots:
         QTest::newRow("DataBar") << "databar" << "0950110153000" << 0 << "DataBar 09501101530003";
         QTest::newRow("DataBar Expanded") << "databar-expanded" << "(01)09501101530003(10)ABC" << 0
                                           << "DataBarExpanded (01)09501101530003(10)ABC";
+        // Kinds built on the same symbols, read as those.
+        QTest::newRow("Code 39 Extended") << "code39-extended" << "Ab-1" << 0 << "Code39 A+B-1"; // read as it is coded: +B is a small b
+        QTest::newRow("LOGMARS") << "logmars" << "LOG-1" << 0 << "Code39 LOG-1";
+        QTest::newRow("Code 32") << "code32" << "12345678" << 0 << "Code39 3PRM8N";
+        QTest::newRow("Pharmazentralnummer") << "pzn" << "123456" << 0 << "Code39 -01234562";
+        QTest::newRow("HIBC Code 39") << "hibc-39" << "A123BJC5D6E71" << 0 << "Code39 +A123BJC5D6E71G";
+        QTest::newRow("HIBC Code 128") << "hibc-128" << "A123BJC5D6E71" << 0 << "Code128 +A123BJC5D6E71G";
+        QTest::newRow("EAN-14") << "ean14" << "1234567890123" << 0 << "Code128 0112345678901231";
+        QTest::newRow("NVE-18") << "nve18" << "12345678901234567" << 0 << "Code128 00123456789012345675";
+        QTest::newRow("ISBN") << "isbn" << "9789295055124" << 0 << "EAN-13 9789295055124";
+        QTest::newRow("HIBC Data Matrix") << "hibc-datamatrix" << "A123BJC5D6E71" << 0 << "DataMatrix +A123BJC5D6E71G";
+        QTest::newRow("HIBC QR Code") << "hibc-qr" << "A123BJC5D6E71" << 0 << "QRCode +A123BJC5D6E71G";
+        QTest::newRow("HIBC PDF417") << "hibc-pdf417" << "A123BJC5D6E71" << 0 << "PDF417 +A123BJC5D6E71G";
+        QTest::newRow("HIBC Aztec Code") << "hibc-aztec" << "A123BJC5D6E71" << 0 << "Aztec +A123BJC5D6E71G";
+        QTest::newRow("Compact PDF417") << "pdf417-compact" << "compact" << 0 << "PDF417 compact";
     }
     void printedSymbolsReadBack()
     {
@@ -131,6 +146,38 @@ private slots:
         QVERIFY(PrintPositions(*panel, pdf, {4}));
         QVERIFY2(PdfImages(pdf).isEmpty(), "bars are drawn as vectors, not as a picture");
         QCOMPARE(Decoded(PageRegion(pdf, kDpi, LabelDots(4))), QStringList{read});
+    }
+
+    // Error correction, a fixed version and a check digit change the symbol, which still reads.
+    void optionsChangeTheSymbolThatStillReads_data()
+    {
+        QTest::addColumn<QString>("symbology");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("checkDigit");
+        QTest::addColumn<double>("modules"); // across, quiet zones included
+        QTest::addColumn<QString>("read");
+        QTest::newRow("QR Code, H, version 5") << "qr" << 4 << 5 << false << 45.0 << "QRCode L-39";
+        QTest::newRow("Data Matrix 32 x 32") << "datamatrix" << 0 << 10 << false << 34.0 << "DataMatrix L-39";
+        QTest::newRow("Code 39 with its check digit") << "code39" << 0 << 0 << true << 0.0 << "Code39 L-39Q"; // 21+36+3+9 = 69, mod 43 = 26: Q
+    }
+    void optionsChangeTheSymbolThatStillReads()
+    {
+        QFETCH(QString, symbology);
+        QFETCH(int, level);
+        QFETCH(int, size);
+        QFETCH(bool, checkDigit);
+        QFETCH(double, modules);
+        QFETCH(QString, read);
+        TZBarcodeLabel *barcode = Add(symbology, QStringLiteral("L-39"), QRect(10, 4, 220, 88));
+        barcode->SetErrorCorrection(level);
+        barcode->SetSymbolSize(size);
+        barcode->SetCheckDigit(checkDigit);
+        QVERIFY2(barcode->Symbol()->problem.isEmpty(), qPrintable(barcode->Symbol()->problem));
+        if (modules > 0) QCOMPARE(barcode->Symbol()->size.width(), modules);
+        const QString pdf = Pdf(QStringLiteral("options"));
+        QVERIFY(PrintPositions(*panel, pdf, {0}));
+        QCOMPARE(Decoded(PageRegion(pdf, kDpi, LabelDots(0))), QStringList{read});
     }
 
     // The tool draws a barcode and opens its dialog, which shows only the options the chosen
