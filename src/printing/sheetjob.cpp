@@ -32,7 +32,7 @@ void PrepareOutput(TReportPrinter &report, const LabelLayout &layout)
 
 namespace {
 // The labels whose problems a run names one by one; the rest are counted.
-constexpr qint64 kMostLabelProblems = 20;
+constexpr qint64 kMostLabelProblems = 10;
 } // namespace
 
 QStringList PrintLabelSheets(TReportPrinter &report, TZBasePanel &panel, const TSheetJob &job,

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "objects/barcodes/barcodelabel.h"
 #include "objects/printsheet.h"
 #include "objects/shapes/labelshapes.h"
 #include "objects/text/textlabel.h"
@@ -286,6 +287,28 @@ private slots:
         label->Loaded();
         panel.AddObject(label, QRect(10, 10, 200, 33));
         label->SetCaption(QStringLiteral("${Name} ${Missing}"));
+    }
+
+    // Printing goes on past a barcode that cannot be made; the status names its labels, the
+    // first ten of them one by one.
+    void theStatusNamesTheLabelsWhoseBarcodeWasLeftOut()
+    {
+        TQXMainScreen window;
+        window.FormActivate();
+        auto *barcode = new TZBarcodeLabel;
+        barcode->Loaded();
+        window.LabelPanel->AddObject(barcode, QRect(10, 10, 200, 60));
+        barcode->SetSymbology(QStringLiteral("ean13"));
+        barcode->SetData(QStringLiteral("123"));
+        pdfPath = dir->filePath(QStringLiteral("barcodes.pdf"));
+        DriveToPdf();
+        window.mnuPrintClick();
+        QStringList expected{QStringLiteral("Label Print Completed!")};
+        for (int label = 1; label <= 10; ++label)
+            expected << QStringLiteral("Label %1 on sheet 1: EAN-13 takes 12 or 13 digits").arg(label);
+        expected << QStringLiteral("... and 20 more labels like these");
+        QCOMPARE(lastStatus.split(u'\n'), expected);
+        QVERIFY(QFileInfo(*pdfPath).size() > 0);
     }
 
     void theWindowPrintsFromItsListWithCopiesFromAColumn()
