@@ -14,7 +14,7 @@ fi
 # reader name : seed folder [: longest input, where a reader's cost grows with the input's size]
 fuzzers=(fuzz_reader:labels fuzz_paint:paint:65536 fuzz_templates:templates fuzz_profile:profile fuzz_pictures:pictures
          fuzz_tga:tga fuzz_pcx:pcx fuzz_wmf:wmf:65536 fuzz_rtf:rtf:65536 fuzz_csv:csv:65536
-         fuzz_barcode:barcodes)
+         fuzz_barcode:barcodes:600)
 cmake --build build-fuzz --parallel "$(nproc)" --target $(for entry in "${fuzzers[@]}"; do echo "${entry%%:*}"; done)
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 for entry in "${fuzzers[@]}"; do
