@@ -1,6 +1,7 @@
 // The main window's commands on the document as a whole: saving, opening, deleting, cancelling
 // changes, and the recent-files list.
 #include "app/mainwindow.h"
+#include "app/designhistory.h"
 #include "app/recentfiles.h"
 #include "design/objectfiler.h"
 #include "format/streamvalues.h"
@@ -53,6 +54,7 @@ bool TQXMainScreen::SaveLabelFile(const QString &path)
         }
     }
     QCoreApplication::processEvents();
+    if (saved) History->MarkSaved();
     return saved;
 }
 
@@ -195,6 +197,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
     SetArtButton();
     ShowArt->setChecked(ShowArt->isEnabled());
     DoDrawArt();
+    History->Reset();
 }
 
 void TQXMainScreen::OpenRequestedFile(const QString &path)
@@ -238,4 +241,5 @@ void TQXMainScreen::CancelButtonClick()
     if (!CurrentFileName.isEmpty()) OpenLabelFile(CurrentFileName);
     SetChangesMade(false);
     LabelPanel->update();
+    History->Reset();
 }

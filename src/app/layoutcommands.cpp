@@ -1,6 +1,8 @@
 // The main window's layout commands: new designs and layout changes, from the template
 // catalogue or from a layout the user types in.
 #include "app/mainwindow.h"
+
+#include "app/designhistory.h"
 #include "layouts/templatechooser.h"
 #include "layouts/userlayoutdialog.h"
 #include "platform/dialogrunner.h"
@@ -99,6 +101,7 @@ void TQXMainScreen::NewDesign(bool fromTemplate)
     SetTemplateCaption();
     SetChangesMade(!(fromTemplate && blank));
     SetButtons();
+    History->Reset(!ChangesMade);
 }
 
 void TQXMainScreen::ChangeLayout(bool fromTemplate)

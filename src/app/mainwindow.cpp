@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/configurationinfo.h"
+#include "app/designhistory.h"
 #include "app/graphicpanel.h"
 #include "app/recentfiles.h"
 #include "app/recordbar.h"
@@ -93,7 +94,8 @@ TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
     auto *column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(BuildToolBar());
+    QWidget *toolBar = BuildToolBar();
+    column->addWidget(toolBar);
     auto *bar1 = new TGraphicPanel(client);
     bar1->setObjectName(QStringLiteral("GraphicPanel1"));
     bar1->setFixedHeight(9);
@@ -108,7 +110,12 @@ TQXMainScreen::TQXMainScreen(QWidget *parent) : QMainWindow(parent)
     column->addWidget(BuildButtonBar());
     setCentralWidget(client);
     BuildMenus();
-    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    History = new TDesignHistory([this] { return CaptureDesign(); }, [this](const TDesignState &state) { RestoreDesign(state); },
+                                 this);
+    connect(History, &TDesignHistory::Changed, this, &TQXMainScreen::ShowHistory);
+    ShowHistory();
+    // Wide enough for every tool.
+    resize(qMax(kClientSize.width(), toolBar->sizeHint().width()), kClientSize.height() + menuBar()->sizeHint().height());
     // The label and its objects keep their own menus; the rest of the window explains itself.
     LabelPanel->setProperty("ownContextMenu", true);
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
@@ -191,6 +198,12 @@ QWidget *TQXMainScreen::BuildToolBar()
     connect(SnapToGrid, &QToolButton::clicked, this, [this] { LabelPanel->SetSnapToGrid(SnapToGrid->isChecked()); });
     ShowArt = AddToolButton(bar, QStringLiteral("ShowArt"), QStringLiteral("art"), QStringLiteral("Show art toggle"));
     connect(ShowArt, &QToolButton::clicked, this, &TQXMainScreen::DoDrawArt);
+    UndoButton = AddToolButton(bar, QStringLiteral("UndoButton"), QStringLiteral("undo"), QStringLiteral("Undo"));
+    UndoButton->setCheckable(false);
+    connect(UndoButton, &QToolButton::clicked, this, &TQXMainScreen::UndoClick);
+    RedoButton = AddToolButton(bar, QStringLiteral("RedoButton"), QStringLiteral("redo"), QStringLiteral("Redo"));
+    RedoButton->setCheckable(false);
+    connect(RedoButton, &QToolButton::clicked, this, &TQXMainScreen::RedoClick);
     row->addStretch(1);
     return bar;
 }
@@ -323,6 +336,13 @@ void TQXMainScreen::BuildMenus()
         connect(item, &QAction::triggered, this, [this, command] { LabelPanel->SelectionCommand(command); });
         return item;
     };
+    mnuUndo = named(editMenu->addAction(QStringLiteral("&Undo")), "mnuUndo");
+    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(mnuUndo, &QAction::triggered, this, &TQXMainScreen::UndoClick);
+    mnuRedo = named(editMenu->addAction(QStringLiteral("&Redo")), "mnuRedo");
+    mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(mnuRedo, &QAction::triggered, this, &TQXMainScreen::RedoClick);
+    editMenu->addSeparator();
     QAction *cut = selectionItem(QStringLiteral("Cu&t"), "mnuCut", QKeySequence::Cut, TZBasePanel::CutCommand);
     QAction *copy = selectionItem(QStringLiteral("&Copy"), "mnuCopy", QKeySequence::Copy, TZBasePanel::CopyCommand);
     QAction *paste = selectionItem(QStringLiteral("&Paste"), "mnuPaste", QKeySequence::Paste, TZBasePanel::PasteCommand);
@@ -418,11 +438,13 @@ void TQXMainScreen::FormActivate()
     SetChangesMade(false);
     SetButtons();
     Busy = false;
+    History->Reset();
 }
 
 void TQXMainScreen::SetChangesMade(bool changed)
 {
     ChangesMade = changed;
+    if (changed && !Busy) History->NoteChange();
     CancelButton->setVisible(changed);
     SaveButton->setText(CurrentFileName.isEmpty() ? QStringLiteral("&Save As") : QStringLiteral("&Save"));
     mnuSave->setEnabled(!CurrentFileName.isEmpty());
@@ -648,6 +670,7 @@ bool TQXMainScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == LabelPanel && event->type() == QEvent::Resize) FitScrollBox();
     if (event->type() == QEvent::ToolTip && !mnushowHints->isChecked()) return true;
+    if (event->type() == QEvent::MouseButtonPress) History->EndNudges();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         // Only keys meant for this window, once each (the filter sees them at every widget).
         auto *widget = qobject_cast<QWidget *>(watched);
@@ -655,6 +678,10 @@ bool TQXMainScreen::eventFilter(QObject *watched, QEvent *event)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         if (event->type() == QEvent::KeyRelease) return HandleKeyUp(key);
+        // Arrow keys nudge the selection: a run of them is one step to undo.
+        const int k = key->key();
+        if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) History->NoteNudge();
+        else History->EndNudges();
         if (HandleKeyDown(key)) return true;
         // Every other key goes to the design panel, unless it is on its way there already.
         if (widget == LabelPanel || widget == LabelPanel->Handle()) return false;

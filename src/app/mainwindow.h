@@ -16,7 +16,9 @@ class QToolButton;
 class TAssistantWisp;
 class TODSHelp;
 class TMRUFileList;
+class TDesignHistory;
 class TRecordBar;
+struct TDesignState;
 
 // The program's one window: it holds the open design (the label layout, the file name and
 // whether there are unsaved changes), shows the design panel, and carries the menus and tools.
@@ -44,6 +46,13 @@ public:
     TAssistantWisp *AssistantWisp1 = nullptr; // the quick tips
     TODSHelp *ODSHelp1 = nullptr;              // what's this?
     TZTessalyPanel32 *LabelPanel = nullptr;
+    TDesignHistory *History = nullptr; // undo and redo
+
+    // Undo and redo: the Edit menu's first items and two tool buttons name the step.
+    void UndoClick();
+    void RedoClick();
+    TDesignState CaptureDesign() const;
+    void RestoreDesign(const TDesignState &state);
 
     void SetChangesMade(bool changed);
     // The design's list: the Merge menu, "Insert field" and the record bar follow it.
@@ -123,6 +132,7 @@ private:
     void ShowZoomCaption();
     void Exit1Click();
     void StoreRecentFiles();
+    void ShowHistory();
     void NewDesign(bool fromTemplate);
     void ChangeLayout(bool fromTemplate);
     void ApplyLayout(const TLayoutFields &layout);
@@ -144,6 +154,10 @@ private:
 
     QMenu *FileMenu = nullptr;
     QAction *mnuSave = nullptr;
+    QAction *mnuUndo = nullptr;
+    QAction *mnuRedo = nullptr;
+    QToolButton *UndoButton = nullptr;
+    QToolButton *RedoButton = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *PrinterFineTuning1 = nullptr;
     QAction *mnuPrintSetup = nullptr;

@@ -1,6 +1,7 @@
 #include "design/toolpanel.h"
 
 #include "design/graphiccontrol.h"
+#include "platform/useraction.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -36,6 +37,7 @@ void TZTessalyPanel32::CreateObjectInRect(const QRect &band)
     int left = band.left(), top = band.top(), right = band.left() + band.width(), bottom = band.top() + band.height();
     if (right - left < 25) right = left + 50;
     if (bottom - top < 15) bottom = top + 15;
+    const TUserAction action; // the object and what its editor sets are one step
     TZGraphicControl *object = kind->create(font());
     object->Loaded();
     AddObject(object, QRect(left, top, right - left, bottom - top));

@@ -1,6 +1,7 @@
 #include "platform/dialogrunner.h"
 
 #include "platform/placement.h"
+#include "platform/useraction.h"
 
 #include <QDialog>
 
@@ -19,6 +20,7 @@ void SetDialogDriver(std::function<void(QDialog &dialog)> driver)
 
 int ExecDialog(QDialog &dialog)
 {
+    const TUserAction action; // what the dialog changes is one step
     // Centring needs the dialog's real size, which its layout gives only once asked. A dialog
     // that chose no size of its own takes that of its content (not the default 640 x 480).
     if (dialog.testAttribute(Qt::WA_Resized)) dialog.resize(dialog.size().expandedTo(dialog.sizeHint()));

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(Captions("File1"), QStringList({"&New", "&Open", "&Delete", "-", "Save", "Save &As...", "-",
                                                  "&Print or Preview", "Printer Fine &Tuning", "Printer &Setup", "-", "E&xit"}));
         QCOMPARE(Captions("New1"), QStringList({"From Template", "User Defined Layout"}));
-        QCOMPARE(Captions("Edit1"), QStringList({"Cu&t", "&Copy", "&Paste", "De&lete", "-", "Select &All", "-",
+        QCOMPARE(Captions("Edit1"), QStringList({"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "De&lete", "-", "Select &All", "-",
                                                  "Default Font: Arial, 10 pt ", "Change Label Layout    (Avery 5160 Address)"}));
         QCOMPARE(Captions("Help1"), QStringList({"&Contents", "&About", "Frequently Asked Questions", "-", "Show Hints",
                                                  "Configuration Information", "Technical Support", "-",

@@ -73,3 +73,22 @@ void RegisterLabelObjectClasses()
         }
     }
 }
+
+QString ObjectKindName(const QString &className)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("TZPLabel"), QStringLiteral("Text")},
+        {QStringLiteral("TZCounterLabel"), QStringLiteral("Counter")},
+        {QStringLiteral("TZSymbolLabel"), QStringLiteral("Symbol")},
+        {QStringLiteral("TZMultiLineLabel"), QStringLiteral("Multi-line Text")},
+        {QStringLiteral("TZLabelShapes"), QStringLiteral("Shape")},
+        {QStringLiteral("TZLineShape"), QStringLiteral("Line")},
+        {QStringLiteral("TZImage"), QStringLiteral("Picture")},
+        {QStringLiteral("TRuzerUvevo"), QStringLiteral("Super Shape")},
+        {QStringLiteral("TZRivadErur"), QStringLiteral("Special Effects Text")},
+        {QStringLiteral("TZPRoruveVeze"), QStringLiteral("Circle Text")},
+        {QStringLiteral("TZPRichBaseLabel"), QStringLiteral("Rich Text")},
+        {QStringLiteral("TZBarcodeLabel"), QStringLiteral("Barcode")},
+    };
+    return names.value(className, QStringLiteral("Object"));
+}

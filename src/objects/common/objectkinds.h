@@ -9,3 +9,6 @@ const TObjectKinds &LabelObjectKinds();
 // known to the object stream, in table order. Classes the program does not have yet are not
 // registered, so files naming them fail with "Class ... not found". Safe to call more than once.
 void RegisterLabelObjectClasses();
+
+// What the user calls an object of the class ("Text", "Barcode"), as menus name it.
+QString ObjectKindName(const QString &className);

@@ -1,0 +1,232 @@
+#include "app/designhistory.h"
+#include "app/mainwindow.h"
+#include "design/objectfiler.h"
+#include "design/selection.h"
+#include "layouts/templatechooser.h"
+#include "mergedialogs/datasourcedialog.h"
+#include "objects/barcodes/barcodedialog.h"
+#include "objects/barcodes/barcodelabel.h"
+#include "objects/shapes/labelshapes.h"
+#include "objects/text/textdialog.h"
+#include "objects/text/textlabel.h"
+#include "platform/commondialogs.h"
+#include "platform/dialogrunner.h"
+#include "platform/messages.h"
+#include "platform/programfolder.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+// Every kind of change to a design, made through the window's own controls, undone and redone:
+// the design's bytes come back exactly each way.
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TQXMainScreen> window;
+    TZPLabel *text = nullptr;
+    TZLabelShapes *shape = nullptr;
+    TZBarcodeLabel *barcode = nullptr;
+
+    QByteArray Bytes() const
+    {
+        return TZLabelObjectFiler::LabelFileBytes(window->LabelPanel->Objects(), window->Layout.ToRecord(), window->MergeSource);
+    }
+    QAction *Item(const char *name) const { return window->findChild<QAction *>(QString::fromLatin1(name)); }
+    QWindow *Screen() const { return window->windowHandle(); }
+    QPoint At(const QPoint &panelPoint) const { return window->LabelPanel->mapTo(window.get(), panelPoint); }
+    void Drag(const QPoint &from, const QPoint &to)
+    {
+        QTest::mousePress(Screen(), Qt::LeftButton, {}, At(from));
+        QTest::qWait(200); // slow enough to count as a drag
+        QTest::mouseMove(Screen(), At((from + to) / 2));
+        QTest::mouseMove(Screen(), At(to));
+        QTest::mouseRelease(Screen(), Qt::LeftButton, {}, At(to));
+    }
+    void Click(const QPoint &at) { QTest::mouseClick(Screen(), Qt::LeftButton, {}, At(at)); }
+    void Select(const QList<TZGraphicControl *> &objects)
+    {
+        window->LabelPanel->Handle()->ClearSelection();
+        for (TZGraphicControl *object : objects) window->LabelPanel->Handle()->SelectObject(object);
+    }
+    QAction *MenuItem(TZGraphicControl *object, const QString &caption)
+    {
+        for (QAction *item : object->ObjectMenu()->actions())
+            if (item->text() == caption) return item;
+        return nullptr;
+    }
+
+    // Does one user action by its name, as the user would.
+    void Do(const QString &action)
+    {
+        if (action == QStringLiteral("draw a text")) {
+            SetDialogDriver([](QDialog &dialog) {
+                auto &editor = static_cast<TGetLabelText &>(dialog);
+                editor.LabelText->setText(QStringLiteral("Drawn"));
+                QTest::mouseClick(editor.OkButton, Qt::LeftButton);
+            });
+            window->findChild<QToolButton *>(QStringLiteral("DrawLabelButton"))->click();
+            Drag(QPoint(20, 55), QPoint(120, 85));
+        } else if (action == QStringLiteral("delete two")) {
+            Select({text, shape});
+            Item("mnuDelete")->trigger();
+        } else if (action == QStringLiteral("cut")) {
+            Select({barcode});
+            Item("mnuCut")->trigger();
+        } else if (action == QStringLiteral("paste")) {
+            Item("mnuPaste")->trigger();
+        } else if (action == QStringLiteral("drag")) {
+            Drag(shape->geometry().center(), shape->geometry().center() + QPoint(30, 40));
+        } else if (action == QStringLiteral("resize")) {
+            Click(shape->geometry().center());
+            const QRect grip = TZGraphicControl::SelectionGripRects(shape->geometry(), true)[2]; // bottom right
+            Drag(grip.center(), grip.center() + QPoint(20, 10));
+        } else if (action == QStringLiteral("nudge")) {
+            Click(shape->geometry().center());
+            QTest::qWait(50);
+            window->History->Settle(); // the click selected, nothing changed
+            QWidget *handle = window->LabelPanel->Handle();
+            handle->setFocus(); // where the click leaves the keys
+            for (int i = 0; i < 3; ++i) QTest::keyClick(handle, Qt::Key_Right);
+        } else if (action == QStringLiteral("edit the text")) {
+            SetDialogDriver([](QDialog &dialog) {
+                auto &editor = static_cast<TGetLabelText &>(dialog);
+                editor.LabelText->setText(QStringLiteral("Edited"));
+                QTest::mouseClick(editor.OkButton, Qt::LeftButton);
+            });
+            MenuItem(text, QStringLiteral("Text"))->trigger();
+        } else if (action == QStringLiteral("transparent")) {
+            MenuItem(text, QStringLiteral("Transparent"))->trigger();
+        } else if (action == QStringLiteral("barcode properties")) {
+            SetDialogDriver([](QDialog &dialog) {
+                auto &editor = static_cast<TBarcodeProperties &>(dialog);
+                editor.SymbologyCombo->setCurrentIndex(editor.SymbologyCombo->findData(QStringLiteral("qr")));
+                QTest::mouseClick(editor.OkButton, Qt::LeftButton);
+            });
+            QTest::mouseDClick(Screen(), Qt::LeftButton, {}, At(barcode->geometry().center()));
+        } else if (action == QStringLiteral("change layout")) {
+            SetDialogDriver([](QDialog &dialog) {
+                auto &catalogue = static_cast<TSelectTemplate &>(dialog);
+                catalogue.rProductType->button(6)->click(); // All
+                catalogue.TypeAhead->setText(QStringLiteral("5766"));
+                QTest::mouseClick(catalogue.OKButton, Qt::LeftButton);
+            });
+            window->mnuChangeFromTemplateClick();
+        } else if (action == QStringLiteral("attach a list")) {
+            QFile list(dir->filePath(QStringLiteral("list.csv")));
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("Name\nAda\n");
+            list.close();
+            SetFileChooser([&](const TFileRequest &) -> std::optional<QString> { return list.fileName(); });
+            SetDialogDriver([](QDialog &dialog) {
+                auto &source = static_cast<TDataSourceDialog &>(dialog);
+                source.BrowseButton->click();
+                source.OkButton->click();
+            });
+            window->AttachDataSourceClick();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no action ") + action));
+        }
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        OverrideProgramFolder(dir->path());
+        QFile::copy(QStringLiteral(TESSALY_BIN_DIR "/QXTPL.dat"), dir->filePath(QStringLiteral("QXTPL.dat")));
+        SetMessageResponder({[](const QString &) {}, [](const QString &, const QString &) { return true; }, {}});
+        window = std::make_unique<TQXMainScreen>();
+        window->FormActivate();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto add = [this](TZGraphicControl *object, const QRect &r) {
+            object->Loaded();
+            window->LabelPanel->AddObject(object, r);
+        };
+        add(text = new TZPLabel, QRect(10, 5, 100, 25));
+        text->SetCaption(QStringLiteral("Hello"));
+        add(shape = new TZLabelShapes, QRect(120, 5, 50, 30));
+        add(barcode = new TZBarcodeLabel, QRect(180, 5, 60, 40));
+        barcode->SetData(QStringLiteral("UNDO"));
+        window->History->Reset();
+        window->SetChangesMade(false);
+    }
+    void cleanup()
+    {
+        window.reset();
+        SetDialogDriver({});
+        SetFileChooser({});
+        SetMessageResponder({});
+    }
+
+    void everyActionUndoesAndRedoesExactly_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("shownByUndo"); // the objects undo selects: those the step changed
+        QTest::newRow("a tool and its editor") << "draw a text" << "Add Text" << 0;
+        QTest::newRow("delete") << "delete two" << "Delete 2 Objects" << 2;
+        QTest::newRow("cut") << "cut" << "Delete Barcode" << 1;
+        QTest::newRow("move with the mouse") << "drag" << "Move" << 1;
+        QTest::newRow("resize with a handle") << "resize" << "Resize" << 1;
+        QTest::newRow("a run of arrow keys") << "nudge" << "Move" << 1;
+        QTest::newRow("a dialog") << "edit the text" << "Text Properties" << 1;
+        QTest::newRow("an object menu") << "transparent" << "Text Properties" << 1;
+        QTest::newRow("barcode dialog") << "barcode properties" << "Barcode Properties" << 1;
+        QTest::newRow("layout") << "change layout" << "Change Layout" << 0;
+        QTest::newRow("a list") << "attach a list" << "Change Data Source" << 0;
+    }
+    void everyActionUndoesAndRedoesExactly()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, step);
+        QFETCH(int, shownByUndo);
+        const QByteArray before = Bytes();
+        Do(action);
+        window->History->Settle();
+        const QByteArray after = Bytes();
+        QVERIFY(after != before);
+        QCOMPARE(window->History->Steps(), 1); // one action, one step
+        QCOMPARE(Item("mnuUndo")->text(), QStringLiteral("&Undo ") + step);
+        QVERIFY(window->ChangesMade);
+        Item("mnuUndo")->trigger();
+        QCOMPARE(Bytes(), before);
+        QVERIFY(!window->ChangesMade); // back where it was saved
+        QCOMPARE(window->LabelPanel->Handle()->SelectedCount(), shownByUndo);
+        QVERIFY(!Item("mnuUndo")->isEnabled());
+        QCOMPARE(Item("mnuRedo")->text(), QStringLiteral("&Redo ") + step);
+        Item("mnuRedo")->trigger();
+        QCOMPARE(Bytes(), after);
+        QVERIFY(window->ChangesMade);
+    }
+
+    // Paste after a copy: the copy changes nothing, the paste is one step.
+    void pasteIsAStepOfItsOwn()
+    {
+        Select({shape});
+        Item("mnuCopy")->trigger();
+        window->History->Settle();
+        QCOMPARE(window->History->Steps(), 0);
+        const QByteArray before = Bytes();
+        Do(QStringLiteral("paste"));
+        window->History->Settle();
+        QCOMPARE(Item("mnuUndo")->text(), QStringLiteral("&Undo Add Shape"));
+        const QByteArray after = Bytes();
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Bytes(), before);
+        QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Bytes(), after);
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
