@@ -23,6 +23,7 @@ TLabelPrinter::TLabelPrinter(TReportPrinter &report, TZBasePanel &panel, TSheetJ
     RStatusLabel->setObjectName(QStringLiteral("RStatusLabel"));
     RStatusLabel->setAlignment(Qt::AlignCenter);
     RStatusLabel->setMinimumSize(280, 80);
+    RStatusLabel->setWordWrap(true);
     column->addWidget(RStatusLabel);
     CancelButton = new QPushButton(job_.preview ? QStringLiteral("Stop") : QStringLiteral("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
@@ -69,6 +70,7 @@ void TLabelPrinter::RunJob()
         for (const QString &remark : job_.remarks()) message += u'\n' + remark;
     for (const QString &problem : labelProblems_) message += u'\n' + problem;
     RStatusLabel->setText(message.replace(u'\r', u'\n'));
+    adjustSize(); // remarks after the closing message can be long: the window grows to show them
     CancelButton->setText(QStringLiteral("Ok"));
     finished_ = true;
     if (closeWhenDone_) accept();

@@ -52,7 +52,7 @@ TBarcodeProperties::TBarcodeProperties(const TZBarcodeLabel &object, QWidget *pa
     DataEdit->setObjectName(QStringLiteral("DataEdit"));
     form->addRow(QStringLiteral("&Data"), DataEdit);
 
-    // The sample: a copy of the object at its own size, up to what the dialog has room for.
+    // The sample: a copy of the object.
     SampleFrame = new QWidget(this);
     SampleFrame->setObjectName(QStringLiteral("SampleFrame"));
     SampleFrame->setFixedSize(360, 150);
@@ -60,7 +60,8 @@ TBarcodeProperties::TBarcodeProperties(const TZBarcodeLabel &object, QWidget *pa
     Sample = new TZBarcodeLabel(SampleFrame);
     Sample->setObjectName(QStringLiteral("Sample"));
     Sample->CopyFrom(object);
-    QRect sampleBounds(QPoint(0, 0), object.size().boundedTo(SampleFrame->size()));
+    // At the object's own size, so that it fits or not as the object does; the frame shows its middle.
+    QRect sampleBounds(QPoint(0, 0), object.size());
     sampleBounds.moveCenter(SampleFrame->rect().center());
     Sample->setGeometry(sampleBounds);
     column->addWidget(SampleFrame, 0, Qt::AlignHCenter);
@@ -173,13 +174,19 @@ TBarcodeProperties::TBarcodeProperties(const TZBarcodeLabel &object, QWidget *pa
     connect(BarColorCombo, &TColorCombo::ColorChanged, Sample, [this](qint32 color) { Sample->SetBarColor(color); });
     connect(BackColorCombo, &TColorCombo::ColorChanged, Sample, [this](qint32 color) { Sample->SetBackColor(color); });
     connect(TransparentCheck, &QCheckBox::toggled, Sample, &TZBarcodeLabel::SetTransparent);
-    connect(AngleCombo, &QComboBox::currentIndexChanged, this, [this] { Sample->SetAngle(AngleCombo->currentData().toInt()); });
+    connect(AngleCombo, &QComboBox::currentIndexChanged, this, [this] {
+        Sample->SetAngle(AngleCombo->currentData().toInt());
+        ShowProblem();
+    });
     connect(FitButton, &QRadioButton::toggled, this, [this](bool fit) {
         Sample->SetFitToObject(fit);
         ModuleWidthSpin->setEnabled(!fit);
+        ShowProblem();
     });
-    connect(ModuleWidthSpin, &QDoubleSpinBox::valueChanged, this,
-            [this](double millimetres) { Sample->SetModuleWidth(qRound(millimetres * 1000)); });
+    connect(ModuleWidthSpin, &QDoubleSpinBox::valueChanged, this, [this](double millimetres) {
+        Sample->SetModuleWidth(qRound(millimetres * 1000));
+        ShowProblem();
+    });
 
     {
         const QSignalBlocker quiet(SymbologyCombo);
@@ -225,5 +232,5 @@ void TBarcodeProperties::ShowOptions()
 
 void TBarcodeProperties::ShowProblem()
 {
-    ProblemLabel->setText(Sample->Symbol()->problem);
+    ProblemLabel->setText(Sample->AwaitsFields() ? QString() : Sample->Problem());
 }

@@ -119,16 +119,30 @@ void DrawBarcode(QPainter &painter, const QRectF &box, const TBarcodeSymbol &sym
     painter.restore();
 }
 
-void DrawBarcodeProblem(QPainter &painter, const QRectF &box, const QString &problem)
+namespace {
+
+void DrawNoteInBox(QPainter &painter, const QRectF &box, const QColor &color, const QColor &fill, const QString &note)
 {
     painter.save();
-    painter.setPen(QPen(Qt::red, 0, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(color, 0, Qt::DashLine));
+    painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(qMax(8, qMin(int(box.height() / 4), 13)));
     painter.setFont(font);
-    painter.setPen(Qt::red);
-    painter.drawText(box.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, problem);
+    painter.setPen(color);
+    painter.drawText(box.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, note);
     painter.restore();
+}
+
+} // namespace
+
+void DrawBarcodeProblem(QPainter &painter, const QRectF &box, const QString &problem)
+{
+    DrawNoteInBox(painter, box, Qt::red, QColor(), problem);
+}
+
+void DrawBarcodeStandIn(QPainter &painter, const QRectF &box, const QString &symbology, const QString &data)
+{
+    DrawNoteInBox(painter, box, Qt::darkGray, QColor(240, 240, 240), symbology + u'\n' + data);
 }

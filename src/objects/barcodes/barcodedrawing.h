@@ -25,3 +25,7 @@ void DrawBarcode(QPainter &painter, const QRectF &box, const TBarcodeSymbol &sym
 
 // The reason a symbol cannot be drawn, written inside its box in place of it.
 void DrawBarcodeProblem(QPainter &painter, const QRectF &box, const QString &problem);
+
+// What the design shows for a barcode whose data waits for a record: its symbology and data, in
+// grey, where the symbol will be.
+void DrawBarcodeStandIn(QPainter &painter, const QRectF &box, const QString &symbology, const QString &data);

@@ -4,6 +4,7 @@
 #include "merge/currentrecord.h"
 #include "objects/barcodes/barcodedialog.h"
 #include "objects/barcodes/barcodedrawing.h"
+#include "objects/barcodes/symbologies.h"
 #include "objects/text/counterlabel.h"
 #include "platform/dialogrunner.h"
 #include "platform/screen.h"
@@ -71,21 +72,51 @@ TBarcodeLook TZBarcodeLabel::Look() const
     return look;
 }
 
+QString TZBarcodeLabel::Problem() const
+{
+    const std::shared_ptr<const TBarcodeSymbol> symbol = Symbol();
+    if (!symbol->problem.isEmpty() || fitToObject_) return symbol->problem;
+    // At a fixed module width a symbol larger than its object would be cut off: unreadable.
+    const bool across = angle_ == 90 || angle_ == 270;
+    const double millimetres = 25.4 / (ScreenPixelsPerInch() * double(ZoomFactor()));
+    const double boxWidth = (across ? Height() : Width()) * millimetres;
+    const double boxHeight = (across ? Width() : Height()) * millimetres;
+    const double module = moduleWidth_ / 1000.0;
+    const double width = symbol->size.width() * module, height = symbol->size.height() * module;
+    const QString name = FindSymbology(symbology_)->name;
+    if (width > boxWidth + 0.01)
+        return QStringLiteral("%1 at %2 mm a module is %3 mm wide, more than the object's %4 mm")
+            .arg(name, QString::number(module, 'f', 3), QString::number(width, 'f', 1), QString::number(boxWidth, 'f', 1));
+    if (symbol->fixedRatio && height > boxHeight + 0.01)
+        return QStringLiteral("%1 at %2 mm a module is %3 mm high, more than the object's %4 mm")
+            .arg(name, QString::number(module, 'f', 3), QString::number(height, 'f', 1), QString::number(boxHeight, 'f', 1));
+    return {};
+}
+
+bool TZBarcodeLabel::AwaitsFields() const
+{
+    if (MergingRecord() || !data_.contains(QStringLiteral("${"))) return false;
+    return !FieldsUsed(WithCounterNumber(data_, CounterNumber())).isEmpty();
+}
+
 void TZBarcodeLabel::PaintObject(QPainter &painter)
 {
     const QRectF box(0, 0, Width(), Height());
-    const std::shared_ptr<const TBarcodeSymbol> symbol = Symbol();
-    if (symbol->problem.isEmpty()) DrawBarcode(painter, box, *symbol, Look());
-    else DrawBarcodeProblem(painter, box, symbol->problem);
+    if (AwaitsFields()) {
+        DrawBarcodeStandIn(painter, box, FindSymbology(symbology_) ? FindSymbology(symbology_)->name : symbology_, data_);
+        return;
+    }
+    if (const QString problem = Problem(); !problem.isEmpty()) DrawBarcodeProblem(painter, box, problem);
+    else DrawBarcode(painter, box, *Symbol(), Look());
 }
 
 void TZBarcodeLabel::PrintTo(TReportPage &report, double top, double left)
 {
-    const std::shared_ptr<const TBarcodeSymbol> symbol = Symbol();
-    if (!symbol->problem.isEmpty()) {
-        report.NoteProblem(symbol->problem);
+    if (const QString problem = Problem(); !problem.isEmpty()) {
+        report.NoteProblem(problem);
         return;
     }
+    const std::shared_ptr<const TBarcodeSymbol> symbol = Symbol();
     const TBarcodeLook look = Look();
     report.DrawInto(InchRect(top, left), QSizeF(Width(), Height()), [&](QPainter &painter) {
         DrawBarcode(painter, QRectF(0, 0, Width(), Height()), *symbol, look);

@@ -79,6 +79,11 @@ public:
     QString MergedData() const;
     // The symbol of the merged data; encoded again only when the request changes.
     std::shared_ptr<const TBarcodeSymbol> Symbol() const;
+    // Why the label cannot show its symbol: the data's reason, or a fixed module width at
+    // which the symbol is larger than the object. Empty when it can.
+    QString Problem() const;
+    // Whether the data waits for a record's fields (the design shows a stand-in until one is shown).
+    bool AwaitsFields() const;
 
     // A barcode that cannot be encoded is left out of the label and named in the run's notes.
     void PrintTo(TReportPage &report, double top, double left) override;

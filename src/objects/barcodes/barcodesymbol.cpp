@@ -45,6 +45,7 @@ QString EngineProblem(const TSymbology &symbology, const char *message)
     const qsizetype colon = text.indexOf(QStringLiteral(": "));
     if (text.startsWith(QStringLiteral("Error ")) && colon > 0) text = text.mid(colon + 2);
     if (text.isEmpty()) text = QStringLiteral("the data cannot be encoded");
+    if (!symbology.hint.isEmpty()) text += QStringLiteral(". ") + symbology.hint;
     return QStringLiteral("%1: %2").arg(symbology.name, text);
 }
 

@@ -31,9 +31,13 @@ TSymbology WithCheckDigit(TSymbology s)
     return s;
 }
 
+const QString kGs1Hint = QStringLiteral("GS1 data is written with its application identifiers in brackets, as in "
+                                         "(01)09501101530003(10)ABC.");
+
 TSymbology Gs1(TSymbology s)
 {
     s.gs1 = true;
+    s.hint = kGs1Hint;
     return s;
 }
 
@@ -41,6 +45,13 @@ TSymbology Composite(TSymbology s)
 {
     s.gs1 = true;
     s.composite = true;
+    s.hint = QStringLiteral("It takes the linear data, \"|\" and the 2-D data; ") + kGs1Hint.left(1).toLower() + kGs1Hint.mid(1);
+    return s;
+}
+
+TSymbology Hinted(TSymbology s, const char *hint)
+{
+    s.hint = QString::fromUtf8(hint);
     return s;
 }
 
@@ -79,7 +90,8 @@ QList<TSymbology> MakeTable()
               Levels({"0", "1", "2", "3", "4", "5", "6", "7", "8"}, 0)),
         Sized(Common("aztec", "Aztec Code", BARCODE_AZTEC), 36, "Size",
               Levels({QStringLiteral("10 %"), QStringLiteral("23 %"), QStringLiteral("36 %"), QStringLiteral("50 %")}, 1)),
-        Common("usps-imail", "USPS Intelligent Mail", BARCODE_USPS_IMAIL),
+        Hinted(Common("usps-imail", "USPS Intelligent Mail", BARCODE_USPS_IMAIL),
+               "It takes the 20-digit tracking code, a hyphen and the routing code of 0, 5, 9 or 11 digits."),
     };
     QList<TSymbology> others = {
         WithCheckDigit(Other("c25standard", "2 of 5 Standard (Matrix)", BARCODE_C25STANDARD)),

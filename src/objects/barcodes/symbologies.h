@@ -23,6 +23,8 @@ struct TSymbology
     // The digits the main part takes, for the symbologies of shop goods (0 for others): the
     // message names them rather than the library's wording.
     QList<int> digitCounts;
+    // Said after the drawing library's reason when data is refused: how the data is written.
+    QString hint;
 };
 
 // Every symbology this build of the drawing library knows: the common ones first, then the rest

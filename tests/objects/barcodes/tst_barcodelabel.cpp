@@ -294,6 +294,9 @@ private slots:
         QTest::newRow("wrong check digit") << "ean13" << "4006381333932" << "EAN-13: Invalid check digit '2', expecting '1'";
         QTest::newRow("too long") << "microqr" << QString(200, u'7') << "Micro QR Code: Input data too long";
         QTest::newRow("empty") << "qr" << "" << "QR Code: no data to encode";
+        QTest::newRow("GS1 without brackets") << "gs1-128" << "0109501101530003"
+                                              << "GS1-128: Data does not start with an AI. GS1 data is written with its "
+                                                 "application identifiers in brackets, as in (01)09501101530003(10)ABC.";
         QTest::newRow("unknown symbology") << "code-from-the-future" << "1" << "Unknown symbology \"code-from-the-future\"";
     }
     void badDataIsSaidOnScreenAndLeftOutOfPrint()
@@ -302,7 +305,7 @@ private slots:
         QFETCH(QString, data);
         QFETCH(QString, problem);
         TZBarcodeLabel *barcode = Add(symbology, data);
-        QCOMPARE(barcode->Symbol()->problem, problem);
+        QCOMPARE(barcode->Problem(), problem);
         const QImage screen = barcode->grab().toImage();
         bool red = false;
         for (int y = 0; y < screen.height() && !red; ++y)
@@ -327,6 +330,49 @@ private slots:
                                         QStringLiteral("Label 3 on sheet 1: ") + problem}));
         // The good barcode under it prints and reads; nothing of the bad one lies over it.
         QCOMPARE(Decoded(PageRegion(pdf, kDpi, LabelDots(1))), QStringList{QStringLiteral("Code128 GOOD")});
+    }
+
+    // At a fixed module width a symbol larger than its object would print cut off: it is a
+    // problem like bad data, and a narrower module mends it.
+    void aFixedModuleTooWideForItsObjectIsAProblem()
+    {
+        TZBarcodeLabel *code128 = Add(QStringLiteral("code128"), QStringLiteral("TESTCODE-42"), QRect(10, 8, 230, 80));
+        code128->SetFitToObject(false);
+        code128->SetModuleWidth(800);
+        QVERIFY2(code128->Problem().startsWith(QStringLiteral("Code 128 at 0.800 mm a module is ")), qPrintable(code128->Problem()));
+        QVERIFY(code128->Problem().endsWith(QStringLiteral(" mm wide, more than the object's 60.9 mm")));
+        code128->SetModuleWidth(300);
+        QCOMPARE(code128->Problem(), QString());
+        code128->SetAngle(90); // now across the object's 80 pixels
+        QVERIFY(code128->Problem().endsWith(QStringLiteral("more than the object's 21.2 mm")));
+
+        TZBarcodeLabel *qr = Add(QStringLiteral("qr"), QStringLiteral("square"), QRect(10, 8, 230, 80));
+        qr->SetFitToObject(false);
+        qr->SetModuleWidth(1000); // 29 modules: 29 mm, higher than 21.2 mm
+        QVERIFY(qr->Problem().endsWith(QStringLiteral("mm high, more than the object's 21.2 mm")));
+    }
+
+    // Data made of fields waits for a record: the design shows a grey stand-in instead of an error,
+    // and the symbol once a record is shown.
+    void fieldsShowAStandInUntilARecordIsShown()
+    {
+        TZBarcodeLabel *barcode = Add(QStringLiteral("ean13"), QStringLiteral("${GTIN}"));
+        QVERIFY(barcode->AwaitsFields());
+        auto redPixels = [&] {
+            const QImage picture = barcode->grab().toImage();
+            int red = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    red += qRed(picture.pixel(x, y)) > 200 && qGreen(picture.pixel(x, y)) < 80;
+            return red;
+        };
+        QCOMPARE(redPixels(), 0);
+        TMergeRecord record({QStringLiteral("GTIN")});
+        record.values = {QStringLiteral("400638133393")};
+        TMergeScope showing(record);
+        QVERIFY(!barcode->AwaitsFields());
+        QCOMPARE(barcode->Problem(), QString());
+        QCOMPARE(barcode->MergedData(), QStringLiteral("400638133393"));
     }
 
     // Fields of a list and the design's counter number combine into one code on each label.
