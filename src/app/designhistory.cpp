@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QTimer>
+#include <array>
 
 namespace {
 
@@ -29,6 +30,23 @@ QJsonObject PropertiesApartFromBounds(const QByteArray &bytes)
     return properties;
 }
 
+// A table of 256 fixed random numbers for the rolling hash that chooses where pieces end.
+const std::array<quint64, 256> &Gear()
+{
+    static const std::array<quint64, 256> gear = [] {
+        std::array<quint64, 256> table{};
+        quint64 x = 0x9E3779B97F4A7C15ull;
+        for (quint64 &entry : table) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            entry = x;
+        }
+        return table;
+    }();
+    return gear;
+}
+
 QString Counted(const QString &verb, const QList<const TObjectForm *> &objects)
 {
     if (objects.size() == 1) return verb + u' ' + ObjectKindName(objects.first()->className);
@@ -36,6 +54,28 @@ QString Counted(const QString &verb, const QList<const TObjectForm *> &objects)
 }
 
 } // namespace
+
+QList<QByteArray> CutIntoPieces(const QByteArray &bytes)
+{
+    constexpr qsizetype kLeast = 4096, kMost = 262144;
+    constexpr quint64 kCutMask = 0x3FFF; // a cut every 16 KB or so
+    if (bytes.size() <= kMost) return {bytes};
+    const std::array<quint64, 256> &gear = Gear();
+    QList<QByteArray> pieces;
+    qsizetype start = 0;
+    quint64 hash = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        hash = (hash << 1) + gear[uchar(bytes[i])];
+        const qsizetype length = i + 1 - start;
+        if ((length >= kLeast && (hash & kCutMask) == 0) || length >= kMost) {
+            pieces.append(bytes.mid(start, length));
+            start = i + 1;
+            hash = 0;
+        }
+    }
+    if (start < bytes.size()) pieces.append(bytes.mid(start));
+    return pieces;
+}
 
 TDesignHistory::TDesignHistory(std::function<TDesignState()> capture, std::function<void(const TDesignState &)> restore,
                                QObject *parent)
@@ -101,10 +141,12 @@ void TDesignHistory::TakeStep()
         before.selected = after.selected; // a change undone by hand, or none: no step
         return;
     }
-    // Objects that did not change keep the bytes the state before holds.
+    // What did not change keeps the bytes the state before holds.
     QHash<QByteArray, QByteArray> kept;
-    for (const TObjectForm &object : before.objects) kept.insert(object.bytes, object.bytes);
-    for (TObjectForm &object : after.objects) object.bytes = kept.value(object.bytes, object.bytes);
+    for (const TObjectForm &object : before.objects)
+        for (const QByteArray &piece : object.pieces) kept.insert(piece, piece);
+    for (TObjectForm &object : after.objects)
+        for (QByteArray &piece : object.pieces) piece = kept.value(piece, piece);
 
     const QString name = StepName(before, after);
     const bool nudge = nudging_ && name == QStringLiteral("Move");
@@ -142,10 +184,11 @@ qsizetype TDesignHistory::StoredBytes() const
     qsizetype total = 0;
     for (const TDesignState &state : states_)
         for (const TObjectForm &object : state.objects)
-            if (!counted.contains(object.bytes.constData())) {
-                counted.insert(object.bytes.constData());
-                total += object.bytes.size();
-            }
+            for (const QByteArray &piece : object.pieces)
+                if (!counted.contains(piece.constData())) {
+                    counted.insert(piece.constData());
+                    total += piece.size();
+                }
     return total;
 }
 
@@ -175,12 +218,12 @@ void TDesignHistory::GoTo(int index)
 {
     // The objects the step changed come back selected, so the user sees what was undone.
     TDesignState target = states_[index];
-    QHash<QString, QByteArray> now;
-    for (const TObjectForm &object : states_[current_].objects) now.insert(object.name, object.bytes);
+    QHash<QString, QList<QByteArray>> now;
+    for (const TObjectForm &object : states_[current_].objects) now.insert(object.name, object.pieces);
     target.selected.clear();
     for (int i = 0; i < target.objects.size(); ++i) {
         const auto found = now.constFind(target.objects[i].name);
-        if (found == now.cend() || *found != target.objects[i].bytes) target.selected << i;
+        if (found == now.cend() || *found != target.objects[i].pieces) target.selected << i;
     }
     restoring_ = true;
     restore_(target);
@@ -207,7 +250,7 @@ QString TDesignHistory::StepName(const TDesignState &before, const TDesignState 
             continue;
         }
         stays.insert(object.name);
-        if (old->bytes != object.bytes) {
+        if (old->pieces != object.pieces) {
             changed << &object;
             changedBefore << old;
         }
@@ -220,7 +263,7 @@ QString TDesignHistory::StepName(const TDesignState &before, const TDesignState 
     if (changed.isEmpty()) return QStringLiteral("Change Order");
     bool boundsOnly = true, sizeKept = true;
     for (qsizetype i = 0; i < changed.size() && boundsOnly; ++i) {
-        boundsOnly = PropertiesApartFromBounds(changed[i]->bytes) == PropertiesApartFromBounds(changedBefore[i]->bytes);
+        boundsOnly = PropertiesApartFromBounds(changed[i]->Bytes()) == PropertiesApartFromBounds(changedBefore[i]->Bytes());
         sizeKept = sizeKept && changed[i]->bounds.size() == changedBefore[i]->bounds.size();
     }
     if (boundsOnly) return sizeKept ? QStringLiteral("Move") : QStringLiteral("Resize");

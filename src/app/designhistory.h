@@ -14,9 +14,17 @@ struct TObjectForm
     QString className;
     QString name;
     QRect bounds;     // at zoom 1
-    QByteArray bytes; // shares the bytes of the state before where the object did not change
-    bool operator==(const TObjectForm &other) const { return name == other.name && bytes == other.bytes; }
+    // The object's stored form in pieces cut where its content says, so that a change in one
+    // place leaves the other pieces as they were. Pieces that did not change share the bytes of
+    // the state before: a large picture is held once however many steps keep it.
+    QList<QByteArray> pieces;
+    QByteArray Bytes() const { return pieces.size() == 1 ? pieces.first() : pieces.join(); }
+    bool operator==(const TObjectForm &other) const { return name == other.name && pieces == other.pieces; }
 };
+
+// Cuts a stored form into pieces of some 16 KB at points chosen by the bytes before them, so
+// that the same content is cut the same way wherever it moves to; small forms stay whole.
+QList<QByteArray> CutIntoPieces(const QByteArray &bytes);
 
 // The design at one point of its history: its objects in z-order, which of them are selected
 // (when taken: the objects a step changed when put back), and the layout and list it keeps.
@@ -36,7 +44,7 @@ struct TDesignState
 // design's state is taken and compared with the one before; a difference is a step, named from
 // what differs ("Move", "Delete 3 Objects", "Text Properties"). Undo and redo put a whole state
 // back. The history keeps at least kLeastSteps steps and drops the oldest beyond kMostSteps or
-// kMostBytes of stored forms; unchanged objects share their bytes between states.
+// kMostBytes of stored forms; what did not change is shared between states.
 class TDesignHistory : public QObject
 {
     Q_OBJECT

@@ -17,7 +17,7 @@ TDesignState TQXMainScreen::CaptureDesign() const
     const QList<TZGraphicControl *> objects = LabelPanel->Objects();
     for (TZGraphicControl *object : objects)
         state.objects.append({QString::fromLatin1(object->metaObject()->className()), object->objectName(),
-                              object->BoundsRect(), TZLabelObjectFiler::ObjectListBytes({object})});
+                              object->BoundsRect(), CutIntoPieces(TZLabelObjectFiler::ObjectListBytes({object}))});
     for (TZGraphicControl *selected : LabelPanel->Handle()->Selection())
         state.selected.append(int(objects.indexOf(selected)));
     state.layout = Layout;
@@ -34,7 +34,7 @@ void TQXMainScreen::RestoreDesign(const TDesignState &state)
         LabelPanel->ClearAllObjects();
         TZLabelObjectFiler filer;
         for (const TObjectForm &form : state.objects) {
-            TStreamReader reader(form.bytes);
+            TStreamReader reader(form.Bytes());
             for (TZGraphicControl *object : filer.ReadObjectList(reader, this, *LabelPanel)) object->setObjectName(form.name);
         }
         LabelPanel->AttachAllObjects();

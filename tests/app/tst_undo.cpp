@@ -6,6 +6,7 @@
 #include "mergedialogs/datasourcedialog.h"
 #include "objects/barcodes/barcodedialog.h"
 #include "objects/barcodes/barcodelabel.h"
+#include "objects/pictures/picturelabel.h"
 #include "objects/shapes/labelshapes.h"
 #include "objects/text/textdialog.h"
 #include "objects/text/textlabel.h"
@@ -225,6 +226,73 @@ private slots:
         QCOMPARE(Bytes(), before);
         QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(Bytes(), after);
+    }
+
+    // Saving marks where undo leads back to an unchanged design; opening starts a new history.
+    void savingAndOpeningSetWhereTheHistoryStands()
+    {
+        const QString path = dir->filePath(QStringLiteral("saved.qx"));
+        Do(QStringLiteral("transparent"));
+        window->History->Settle();
+        QVERIFY(window->SaveLabelFile(path));
+        window->SetChangesMade(false);
+        Item("mnuUndo")->trigger();
+        QVERIFY(window->ChangesMade); // away from what is on disk
+        Item("mnuRedo")->trigger();
+        QVERIFY(!window->ChangesMade);
+        window->OpenLabelFile(path);
+        QCOMPARE(window->History->Steps(), 0);
+        QVERIFY(!Item("mnuUndo")->isEnabled());
+        QVERIFY(!window->findChild<QToolButton *>(QStringLiteral("UndoButton"))->isEnabled());
+    }
+
+    // A long history keeps its newest hundred steps; a large picture that does not change is held
+    // once for all of them, and pictures that do change stay within the cap on memory.
+    void aLongHistoryStaysWithinItsBounds()
+    {
+        auto *picture = new TZImage;
+        picture->Loaded();
+        window->LabelPanel->AddObject(picture, QRect(60, 40, 40, 40));
+        QImage noise(2000, 1500, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+        picture->Picture()->SetImage(noise);
+        window->History->Reset();
+        const qsizetype once = window->History->StoredBytes();
+        QVERIFY(once > 8'000'000);
+        auto objectAt = [this](int index) { return window->LabelPanel->Objects().at(index); };
+        for (int i = 1; i <= 120; ++i) {
+            objectAt(1)->SetLeft(100 + i);
+            window->History->Settle();
+        }
+        QCOMPARE(window->History->Steps(), TDesignHistory::kMostSteps);
+        QVERIFY(window->History->StoredBytes() < once + 2'000'000); // the picture once, not 101 times
+        for (int i = 0; i < TDesignHistory::kMostSteps; ++i) window->UndoClick();
+        QCOMPARE(objectAt(1)->Left(), 120); // the oldest step kept was the 21st move
+        QVERIFY(!window->History->CanUndo());
+
+        for (int i = 0; i < 12; ++i) {
+            qobject_cast<TZImage *>(objectAt(3))->SetReverse(i % 2 == 0); // a new stored form each time
+            window->History->Settle();
+        }
+        // Turning the picture over and back changes a flag, not the picture: its pieces are shared.
+        QCOMPARE(window->History->Steps(), 12);
+        QVERIFY(window->History->StoredBytes() < once + 2'000'000);
+
+        // Pictures that change all over each take their own memory; the oldest steps go to stay
+        // within the cap.
+        quint32 seed = 1;
+        for (int i = 0; i < 12; ++i) {
+            for (int y = 0; y < noise.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(noise.scanLine(y));
+                for (int x = 0; x < noise.width(); ++x) line[x] = 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+            }
+            qobject_cast<TZImage *>(objectAt(3))->Picture()->SetImage(noise);
+            window->History->Settle();
+        }
+        QVERIFY(window->History->StoredBytes() <= TDesignHistory::kMostBytes);
+        QVERIFY(window->History->Steps() < 24); // 12 flips and 12 pictures, less what went
+        QVERIFY(window->History->Steps() >= 5);
     }
 };
 
