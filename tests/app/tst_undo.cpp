@@ -106,6 +106,8 @@ class TestUndo : public QObject
             MenuItem(text, QStringLiteral("Text"))->trigger();
         } else if (action == QStringLiteral("transparent")) {
             MenuItem(text, QStringLiteral("Transparent"))->trigger();
+        } else if (action == QStringLiteral("to the back")) {
+            MenuItem(barcode, QStringLiteral("Send To Back"))->trigger();
         } else if (action == QStringLiteral("barcode properties")) {
             SetDialogDriver([](QDialog &dialog) {
                 auto &editor = static_cast<TBarcodeProperties &>(dialog);
@@ -182,6 +184,7 @@ private slots:
         QTest::newRow("a run of arrow keys") << "nudge" << "Move" << 1;
         QTest::newRow("a dialog") << "edit the text" << "Text Properties" << 1;
         QTest::newRow("an object menu") << "transparent" << "Text Properties" << 1;
+        QTest::newRow("z-order") << "to the back" << "Change Order" << 0;
         QTest::newRow("barcode dialog") << "barcode properties" << "Barcode Properties" << 1;
         QTest::newRow("layout") << "change layout" << "Change Layout" << 0;
         QTest::newRow("a list") << "attach a list" << "Change Data Source" << 0;
