@@ -265,7 +265,7 @@ void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoin
     painter.translate(at);
     painter.rotate(-angle_);
     painter.setPen(colour);
-    painter.drawText(QPointF(0, Measures().ascent), DisplayText());
+    shapedText_.Draw(painter, QPointF(0, Measures().ascent), DisplayText(), DrawingFont());
     painter.restore();
 }
 

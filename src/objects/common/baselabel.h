@@ -1,5 +1,6 @@
 #pragma once
 #include "design/graphiccontrol.h"
+#include "objects/common/shapedtext.h"
 
 #include <QFontMetrics>
 #include <optional>
@@ -165,4 +166,5 @@ private:
 
     QAction *transparentItem_ = nullptr;
     QAction *borderItem_ = nullptr;
+    TShapedTexts shapedText_; // the caption, shaped once for its copies and for label after label
 };

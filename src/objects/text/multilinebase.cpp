@@ -137,21 +137,19 @@ void TZMultiLineBaseLabel::PaintOn(QPainter &painter)
     for (const QString &whole : lines) {
         if (y >= Height()) break; // the rest lies below the object
         const QString line = VisiblePart(whole, Width(), alignment_);
-        const int w = metrics.horizontalAdvance(line);
+        const int w = shapedLines_.Width(line, font);
         int x = 0;
         if (alignment_ == taRightJustify) x = Width() - w - 1;
         else if (alignment_ == taCenter) x = Width() / 2 - w / 2 + 1;
-        const QPointF baseline(x, y + metrics.ascent());
         // Each line is clipped to its band; a line that lies wholly inside needs no clip, which
         // keeps printed pages small.
-        if (x >= 0 && x + w <= Width() && y + lineHeight <= Height()) {
-            painter.drawText(baseline, line);
-        } else {
+        const bool inside = x >= 0 && x + w <= Width() && y + lineHeight <= Height();
+        if (!inside) {
             painter.save();
             painter.setClipRect(QRect(0, y, Width(), lineHeight), Qt::IntersectClip);
-            painter.drawText(baseline, line);
-            painter.restore();
         }
+        shapedLines_.Draw(painter, QPointF(x, y + metrics.ascent()), line, font);
+        if (!inside) painter.restore();
         y += lineHeight;
     }
 }

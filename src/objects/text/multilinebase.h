@@ -1,6 +1,7 @@
 #pragma once
 #include "design/graphiccontrol.h"
 #include "format/storedobjects.h"
+#include "objects/common/shapedtext.h"
 
 // A block of lines in one font, each aligned left, right or centred within the object, and
 // optionally word-wrapped to its width.
@@ -66,4 +67,5 @@ private:
     bool wordWrap_ = false;
     QStringList wrappedLines_;
     mutable QHash<QString, int> wordWidths_; // words of records' texts, as the word wrap measured them
+    TShapedTexts shapedLines_;
 };
