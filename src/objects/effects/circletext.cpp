@@ -115,7 +115,8 @@ void TZPRoruveVeze::PaintObject(QPainter &painter)
         painter.translate(placed.at);
         if (drawLettersAngled_) painter.rotate(-placed.tenths / 10.0);
         // The point is the middle of the character cell's bottom edge.
-        painter.drawText(QPointF(-metrics.horizontalAdvance(shown.text) / 2.0, -metrics.descent()), shown.text);
+        const QPointF baseline(-shapedCharacters_.Width(shown.text, shown.font) / 2.0, -metrics.descent());
+        shapedCharacters_.Draw(painter, baseline, shown.text, shown.font);
         painter.restore();
     }
 }

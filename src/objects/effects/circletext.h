@@ -1,5 +1,6 @@
 #pragma once
 #include "design/graphiccontrol.h"
+#include "objects/common/shapedtext.h"
 
 class QAction;
 
@@ -90,4 +91,5 @@ private:
     TColor bgColor_ = clWhite;
     QString caption_ = QStringLiteral("ABC DEF GHI JKL");
     QAction *borderItem_ = nullptr, *transparentItem_ = nullptr;
+    TShapedTexts shapedCharacters_; // each character shaped once, label after label
 };
