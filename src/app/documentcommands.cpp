@@ -193,10 +193,7 @@ void TQXMainScreen::OpenLabelFile(const QString &path)
     Busy = false;
     SetButtons();
     LabelPanel->update();
-    SetTemplateCaption();
-    SetArtButton();
-    ShowArt->setChecked(ShowArt->isEnabled());
-    DoDrawArt();
+    ShowLayoutCaptionAndArt();
     History->Reset();
 }
 

@@ -41,10 +41,7 @@ void TQXMainScreen::RestoreDesign(const TDesignState &state)
     }
     if (!(state.layout == Layout)) {
         ApplyLayout(state.layout);
-        SetArtButton();
-        ShowArt->setChecked(ShowArt->isEnabled());
-        DoDrawArt();
-        SetTemplateCaption();
+        ShowLayoutCaptionAndArt();
     }
     if (!(state.source == MergeSource)) SetMergeSource(state.source);
     const QList<TZGraphicControl *> objects = LabelPanel->Objects();

@@ -425,10 +425,7 @@ void TQXMainScreen::FormActivate()
         OpenLabelFile(mruList_->Files().first());
 
     SetLabelSizeFromInches(Layout.LabelShape, Layout.LabelHeight, Layout.LabelWidth);
-    SetTemplateCaption();
-    SetArtButton();
-    ShowArt->setChecked(ShowArt->isEnabled());
-    DoDrawArt();
+    ShowLayoutCaptionAndArt();
     SetChangesMade(false);
 
     LabelPanel->show();
@@ -488,6 +485,14 @@ void TQXMainScreen::SetTemplateCaption()
     const QString name = Layout.TemplateName != kUserDefinedTemplateName ? Layout.TemplateName
                                                                           : QStringLiteral("User Defined");
     mnuChangeLabelLayout->setTitle(QStringLiteral("Change Label Layout    (%1)").arg(name));
+}
+
+void TQXMainScreen::ShowLayoutCaptionAndArt()
+{
+    SetTemplateCaption();
+    SetArtButton();
+    ShowArt->setChecked(ShowArt->isEnabled());
+    DoDrawArt();
 }
 
 void TQXMainScreen::SetArtButton()

@@ -68,6 +68,8 @@ public:
     void LoadDefaultTemplateValues();
     void SetTemplateCaption();
     void SetArtButton();
+    // The layout's name in the menu and its stock art, shown whenever the stock art exists.
+    void ShowLayoutCaptionAndArt();
     void DoDrawArt();
     void SetDefaultFontCaption();
     void LoadPreferences();

@@ -71,8 +71,8 @@ TBarcodeProperties::TBarcodeProperties(const TZBarcodeLabel &object, QWidget *pa
     ProblemLabel->setWordWrap(true);
     column->addWidget(ProblemLabel);
 
-    auto *options = new QGroupBox(QStringLiteral("Options"), this);
-    auto *optionForm = new QFormLayout(options);
+    auto *options = optionsBox_ = new QGroupBox(QStringLiteral("Options"), this);
+    auto *optionForm = optionRows_ = new QFormLayout(options);
     ShowTextCheck = new QCheckBox(QStringLiteral("Show the &text under the bars"), options);
     ShowTextCheck->setObjectName(QStringLiteral("ShowTextCheck"));
     FontButton = new QPushButton(QStringLiteral("&Font..."), options);
@@ -221,10 +221,9 @@ void TBarcodeProperties::ShowOptions()
     ShowTextCheck->setVisible(hasText);
     FontButton->setVisible(hasText);
     CheckDigitCheck->setVisible(symbology && symbology->checkDigitOption);
-    auto *form = static_cast<QFormLayout *>(ErrorCorrectionCombo->parentWidget()->layout());
-    form->setRowVisible(ErrorCorrectionCombo, symbology && !symbology->levels.isEmpty());
-    form->setRowVisible(SizeCombo, symbology && symbology->sizes > 0);
-    ErrorCorrectionCombo->parentWidget()->setVisible(hasText || (symbology && (symbology->checkDigitOption ||
+    optionRows_->setRowVisible(ErrorCorrectionCombo, symbology && !symbology->levels.isEmpty());
+    optionRows_->setRowVisible(SizeCombo, symbology && symbology->sizes > 0);
+    optionsBox_->setVisible(hasText || (symbology && (symbology->checkDigitOption ||
                                                                              !symbology->levels.isEmpty() ||
                                                                              symbology->sizes > 0)));
     ShowProblem();

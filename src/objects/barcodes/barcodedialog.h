@@ -4,6 +4,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,8 @@ public:
     QPushButton *CancelButton;
 
 private:
+    QWidget *optionsBox_;     // shows only the options the symbology has
+    QFormLayout *optionRows_;
     // Shows the options the sample's symbology has, with the sample's values, and hides the rest.
     void ShowOptions();
     // Writes the sample's problem (or nothing) under it.

@@ -83,14 +83,21 @@ QString TZBarcodeLabel::Problem() const
     const double boxHeight = (across ? Width() : Height()) * millimetres;
     const double module = moduleWidth_ / 1000.0;
     const double width = symbol->size.width() * module, height = symbol->size.height() * module;
-    const QString name = FindSymbology(symbology_)->name;
     if (width > boxWidth + 0.01)
         return QStringLiteral("%1 at %2 mm a module is %3 mm wide, more than the object's %4 mm")
-            .arg(name, QString::number(module, 'f', 3), QString::number(width, 'f', 1), QString::number(boxWidth, 'f', 1));
+            .arg(SymbologyName(), QString::number(module, 'f', 3), QString::number(width, 'f', 1),
+                 QString::number(boxWidth, 'f', 1));
     if (symbol->fixedRatio && height > boxHeight + 0.01)
         return QStringLiteral("%1 at %2 mm a module is %3 mm high, more than the object's %4 mm")
-            .arg(name, QString::number(module, 'f', 3), QString::number(height, 'f', 1), QString::number(boxHeight, 'f', 1));
+            .arg(SymbologyName(), QString::number(module, 'f', 3), QString::number(height, 'f', 1),
+                 QString::number(boxHeight, 'f', 1));
     return {};
+}
+
+QString TZBarcodeLabel::SymbologyName() const
+{
+    const TSymbology *symbology = FindSymbology(symbology_);
+    return symbology ? symbology->name : symbology_;
 }
 
 bool TZBarcodeLabel::AwaitsFields() const
@@ -103,7 +110,7 @@ void TZBarcodeLabel::PaintObject(QPainter &painter)
 {
     const QRectF box(0, 0, Width(), Height());
     if (AwaitsFields()) {
-        DrawBarcodeStandIn(painter, box, FindSymbology(symbology_) ? FindSymbology(symbology_)->name : symbology_, data_);
+        DrawBarcodeStandIn(painter, box, SymbologyName(), data_);
         return;
     }
     if (const QString problem = Problem(); !problem.isEmpty()) DrawBarcodeProblem(painter, box, problem);

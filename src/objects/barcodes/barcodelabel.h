@@ -94,6 +94,8 @@ protected:
 
 private:
     TBarcodeLook Look() const;
+    // The symbology's name, or our identifier where this version does not know it.
+    QString SymbologyName() const;
     QString CounterNumber() const;
 
     QString symbology_ = QStringLiteral("code128");
