@@ -21,6 +21,8 @@ struct TObjectKind
     // The shape tools draw one object after another; every other tool opens the new object's
     // editor and hands over to the pointer.
     bool toolStaysChosen = false;
+    // What the user calls such an object ("Text", "Barcode"), as menus name it.
+    QString name;
 };
 using TObjectKinds = QList<TObjectKind>;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-class QBoxLayout;
-class QDialog;
-class QToolButton;
-
 #include <QList>
 #include <QPair>
 #include <QString>
+
+class QBoxLayout;
+class QDialog;
+class QToolButton;
 
 // "Insert field" for a text editor while the design has a list: a menu of the list's fields
 // that writes the chosen one where the user was typing (or into the editor's first text box).

@@ -16,16 +16,17 @@
 
 namespace {
 
-// A row: the tool, the class, and the starting values the tool gives a new object.
+// A row: the tool, the class, what the user calls it, and the starting values the tool gives a
+// new object.
 template <class T>
-TObjectKind Kind(TLPanelState tool, bool toolStaysChosen, void (*setUp)(T &object, const QFont &panelFont))
+TObjectKind Kind(TLPanelState tool, const char *name, bool toolStaysChosen, void (*setUp)(T &object, const QFont &panelFont))
 {
     return {tool, &T::staticMetaObject, [setUp](const QFont &panelFont) -> TZGraphicControl * {
                 auto *object = new T;
                 setUp(*object, panelFont);
                 return object;
             },
-            toolStaysChosen};
+            toolStaysChosen, QString::fromLatin1(name)};
 }
 
 void Shape(TZLabelShapes &shape, TZLabelShapes::TShapeType type) { shape.SetShape(type); }
@@ -35,28 +36,28 @@ void Shape(TZLabelShapes &shape, TZLabelShapes::TShapeType type) { shape.SetShap
 const TObjectKinds &LabelObjectKinds()
 {
     static const TObjectKinds kinds = {
-        Kind<TZLineShape>(psLine, true, [](TZLineShape &line, const QFont &) { line.SetLineStyle(TZLineShape::stVertical); }),
-        Kind<TZImage>(psImage, false, [](TZImage &, const QFont &) {}),
-        Kind<TZLabelShapes>(psRectangle, true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stRectangle); }),
-        Kind<TZLabelShapes>(psEllipse, true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stEllipse); }),
-        Kind<TZLabelShapes>(psRoundRectangle, true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stRoundRect); }),
-        Kind<TZPLabel>(psLabel, false, [](TZPLabel &label, const QFont &panelFont) {
+        Kind<TZLineShape>(psLine, "Line", true, [](TZLineShape &line, const QFont &) { line.SetLineStyle(TZLineShape::stVertical); }),
+        Kind<TZImage>(psImage, "Picture", false, [](TZImage &, const QFont &) {}),
+        Kind<TZLabelShapes>(psRectangle, "Shape", true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stRectangle); }),
+        Kind<TZLabelShapes>(psEllipse, "Shape", true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stEllipse); }),
+        Kind<TZLabelShapes>(psRoundRectangle, "Shape", true, [](TZLabelShapes &s, const QFont &) { Shape(s, TZLabelShapes::stRoundRect); }),
+        Kind<TZPLabel>(psLabel, "Text", false, [](TZPLabel &label, const QFont &panelFont) {
             label.SetCaption(QStringLiteral("<text>"));
             label.Font()->AssignQFont(panelFont);
         }),
-        Kind<TZSymbolLabel>(psSymbolLabel, false, [](TZSymbolLabel &, const QFont &) {}),
-        Kind<TZMultiLineLabel>(psMultiLineLabel, false, [](TZMultiLineLabel &text, const QFont &panelFont) {
+        Kind<TZSymbolLabel>(psSymbolLabel, "Symbol", false, [](TZSymbolLabel &, const QFont &) {}),
+        Kind<TZMultiLineLabel>(psMultiLineLabel, "Multi-line Text", false, [](TZMultiLineLabel &text, const QFont &panelFont) {
             text.Font()->AssignQFont(panelFont);
         }),
-        Kind<TRuzerUvevo>(psRuzerUvevo, false, [](TRuzerUvevo &, const QFont &) {}),
-        Kind<TZCounterLabel>(psCounterLabel, false, [](TZCounterLabel &counter, const QFont &panelFont) {
+        Kind<TRuzerUvevo>(psRuzerUvevo, "Super Shape", false, [](TRuzerUvevo &, const QFont &) {}),
+        Kind<TZCounterLabel>(psCounterLabel, "Counter", false, [](TZCounterLabel &counter, const QFont &panelFont) {
             counter.SetStartingnumber(1000);
             counter.Font()->AssignQFont(panelFont);
         }),
-        Kind<TZPRichBaseLabel>(psRichLabel, false, [](TZPRichBaseLabel &, const QFont &) {}),
-        Kind<TZRivadErur>(psRivadErur, false, [](TZRivadErur &, const QFont &) {}),
-        Kind<TZPRoruveVeze>(psRoruveVeze, false, [](TZPRoruveVeze &, const QFont &) {}),
-        Kind<TZBarcodeLabel>(psBarcode, false, [](TZBarcodeLabel &barcode, const QFont &) {
+        Kind<TZPRichBaseLabel>(psRichLabel, "Rich Text", false, [](TZPRichBaseLabel &, const QFont &) {}),
+        Kind<TZRivadErur>(psRivadErur, "Special Effects Text", false, [](TZRivadErur &, const QFont &) {}),
+        Kind<TZPRoruveVeze>(psRoruveVeze, "Circle Text", false, [](TZPRoruveVeze &, const QFont &) {}),
+        Kind<TZBarcodeLabel>(psBarcode, "Barcode", false, [](TZBarcodeLabel &barcode, const QFont &) {
             barcode.SetData(QStringLiteral("1234567890"));
         }),
     };
@@ -76,19 +77,7 @@ void RegisterLabelObjectClasses()
 
 QString ObjectKindName(const QString &className)
 {
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("TZPLabel"), QStringLiteral("Text")},
-        {QStringLiteral("TZCounterLabel"), QStringLiteral("Counter")},
-        {QStringLiteral("TZSymbolLabel"), QStringLiteral("Symbol")},
-        {QStringLiteral("TZMultiLineLabel"), QStringLiteral("Multi-line Text")},
-        {QStringLiteral("TZLabelShapes"), QStringLiteral("Shape")},
-        {QStringLiteral("TZLineShape"), QStringLiteral("Line")},
-        {QStringLiteral("TZImage"), QStringLiteral("Picture")},
-        {QStringLiteral("TRuzerUvevo"), QStringLiteral("Super Shape")},
-        {QStringLiteral("TZRivadErur"), QStringLiteral("Special Effects Text")},
-        {QStringLiteral("TZPRoruveVeze"), QStringLiteral("Circle Text")},
-        {QStringLiteral("TZPRichBaseLabel"), QStringLiteral("Rich Text")},
-        {QStringLiteral("TZBarcodeLabel"), QStringLiteral("Barcode")},
-    };
-    return names.value(className, QStringLiteral("Object"));
+    for (const TObjectKind &kind : LabelObjectKinds())
+        if (QLatin1String(kind.meta->className()) == className) return kind.name;
+    return QStringLiteral("Object");
 }
