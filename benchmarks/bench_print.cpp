@@ -3,13 +3,14 @@
 // and a line; "text" one text label; "counter" one counter label; "multiline" a word-wrapped
 // address of three lines; "symbol" one symbol of a missing Windows symbol font; "picture" a
 // 300 x 300 colour picture; "photo" a 24-megapixel JPEG photo; "shapes" a gradient star, a textured rounded rectangle and a shadowed
-// triangle; "texts" a gradient display text and a full circle of text; "rich" a rich text label of
+// triangle; "display" a gradient display text with a shadow and an outline, "displaytexture" the
+// same with a texture; "texts" the gradient display text and a full circle of text; "rich" a rich text label of
 // three paragraphs in two fonts. Printed from a list of a label a record: "listaddress" the
 // three-line address with a field on each line, "listpicture" a picture object whose picture is
 // one of ten files named by a field, "listbarcodes" a QR code of two fields and a Code 128
 // symbol of a third; "barcodes" the same two codes with typed data. Reports labels per second, peak
 // memory and the PDF's size. Run it with 10, 100 and 1000 to see that memory does not grow with
-// the sheet count.
+// the sheet count. A third argument keeps the PDF under that name, to look at or compare.
 #include "design/toolpanel.h"
 #include "merge/listrun.h"
 #include "objects/barcodes/barcodelabel.h"
@@ -38,6 +39,16 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sys/resource.h>
+
+namespace {
+QImage TextureTile()
+{
+    QImage tile(32, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) tile.setPixel(x, y, qRgb(150 + (x * 3) % 60, 110 + (y * 5) % 50, 60 + (x ^ y) % 40));
+    return tile;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -89,15 +100,21 @@ int main(int argc, char *argv[])
         auto *textured = static_cast<TRuzerUvevo *>(add(new TRuzerUvevo, QRect(90, 10, 80, 60)));
         textured->SetShape(TRuzerUvevo::zstRoundRect);
         textured->SetSurfaceType(TRuzerUvevo::stBrushImage);
-        QImage tile(32, 32, QImage::Format_RGB32);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) tile.setPixel(x, y, qRgb(150 + (x * 3) % 60, 110 + (y * 5) % 50, 60 + (x ^ y) % 40));
-        textured->Image()->SetImage(tile);
+        textured->Image()->SetImage(TextureTile());
         auto *triangle = static_cast<TRuzerUvevo *>(add(new TRuzerUvevo, QRect(180, 10, 60, 60)));
         triangle->SetShape(TRuzerUvevo::zstTriangleUp);
         triangle->SetSurfaceType(TRuzerUvevo::stBrushPattern);
         triangle->SetBackColor(clYellow);
         triangle->SetShadowOrient(TRuzerUvevo::soLowerRight);
+    } else if (design == "display" || design == "displaytexture") {
+        auto *display = static_cast<TZRivadErur *>(add(new TZRivadErur, QRect(8, 4, 150, 80)));
+        display->SetCaption(QStringLiteral("Sale!"));
+        display->SetShadowDepth(3);
+        if (design == "displaytexture") {
+            display->SetSurfaceType(TZRivadErur::stBrushImage);
+            display->Image()->SetImage(TextureTile());
+            display->SetOutlineWidth(2);
+        }
     } else if (design == "texts") {
         auto *display = static_cast<TZRivadErur *>(add(new TZRivadErur, QRect(8, 4, 150, 80)));
         display->SetCaption(QStringLiteral("Sale!"));
@@ -165,7 +182,7 @@ int main(int argc, char *argv[])
         merging.emplace(list->Record());
         job.nextRecord = [&] { return list->Next(); };
     }
-    const QString pdf = dir.filePath(QStringLiteral("bench.pdf"));
+    const QString pdf = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath(QStringLiteral("bench.pdf"));
     TReportPrinter report(PdfOutputName(), pdf);
     report.SetPaper(1);
     panel.SetPrinting(true);

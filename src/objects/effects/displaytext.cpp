@@ -134,11 +134,11 @@ QPainterPath TZRivadErur::TextPath(const TDrawnText &drawn, QPoint topLeft) cons
     return path;
 }
 
-void TZRivadErur::DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QColor &color)
+void TZRivadErur::DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QBrush &fill)
 {
-    // Plain letters are drawn as text: paper gets real characters, and a sheet of labels does
-    // not repeat every letter's outline.
-    painter.setPen(color);
+    // Letters are drawn as text, whatever fills them: paper gets real characters, and a sheet of
+    // labels does not repeat every letter's outline.
+    painter.setPen(QPen(fill, 0));
     painter.setFont(drawn.font);
     painter.drawText(Baseline(drawn, topLeft), drawn.text);
 }
@@ -237,15 +237,21 @@ void TZRivadErur::PaintObject(QPainter &painter)
     }
     const TDrawnText drawn = Drawn(shown);
     if (shadowDepth_ >= 1 && shadowOrientation_ != sdNone) DrawLetters(painter, drawn, shadowPosition_, ToQColor(shadowColor_));
-    const QPainterPath letters = TextPath(drawn, textPosition_);
     if (surfaceType_ == stNormal) {
         DrawLetters(painter, drawn, textPosition_, ToQColor(font_->Color()));
     } else if (surfaceType_ != stBrushTransparent) {
-        DrawSurfaceThrough(painter, letters, size(), SurfaceBitmap());
+        // The surface picture lies over the whole object, as it would drawn through the letters;
+        // the PDF holds it once and fills each label's letters from it.
+        const QImage &surface = SurfaceBitmap();
+        if (!surface.isNull()) {
+            QBrush fill(surface);
+            fill.setTransform(QTransform::fromScale(qreal(Width()) / surface.width(), qreal(Height()) / surface.height()));
+            DrawLetters(painter, drawn, textPosition_, fill);
+        }
     }
     if (outlineStyle_ != TPen::psClear && outlineWidth_ >= 1) {
         QPen pen(ToQColor(outlineColor_), qMin(outlineWidth_, kWidestOutline), TPen::ToQtStyle(outlineStyle_));
-        painter.strokePath(letters, pen);
+        painter.strokePath(TextPath(drawn, textPosition_), pen);
     }
 }
 

@@ -127,7 +127,7 @@ private:
     QString DrawnCaption() const;
     static QPointF Baseline(const TDrawnText &drawn, QPoint topLeft);
     QPainterPath TextPath(const TDrawnText &drawn, QPoint topLeft) const;
-    static void DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QColor &color);
+    static void DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QBrush &fill);
     void Layout();
     void LayoutChanged();
 

@@ -331,16 +331,87 @@ private slots:
         QVERIFY(InkMismatch(screen, PrintedObject(pdf, text->geometry()), 64) < 0.1); // black letters, not the grey shadow
     }
 
-    void aGradientPrintsOncePerSheetThroughTheLetters()
+    // The gradient or texture shows through the letters as it lies over the whole object: the
+    // colour of every pixel well inside a letter is the surface's colour at that point.
+    void theSurfaceFillsTheLettersWhereItLies_data()
     {
-        TZRivadErur *text = Add<TZRivadErur>(QRect(20, 10, 200, 80));
-        QList<int> all;
-        for (int i = 0; i < 30; ++i) all << i;
-        const QString pdf = dir.filePath(QStringLiteral("gradient.pdf"));
-        QVERIFY(PrintPositions(*panel, pdf, all));
-        QCOMPARE(PdfImages(pdf), QStringList{QStringLiteral("%1 %2").arg(text->Width()).arg(text->Height())});
-        // Gradient letters are the outline that clips the picture: no characters.
-        QVERIFY(CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).trimmed().isEmpty());
+        QTest::addColumn<int>("surface");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("gradient to the right, printed") << int(TZRivadErur::stGradientFill) << int(TZRivadErur::gdRight) << QSize(200, 80) << true;
+        QTest::newRow("gradient upwards, printed") << int(TZRivadErur::stGradientFill) << int(TZRivadErur::gdUp) << QSize(200, 80) << true;
+        QTest::newRow("texture, printed") << int(TZRivadErur::stBrushImage) << 0 << QSize(200, 80) << true;
+        // Larger than a surface picture is built: the smaller picture is stretched over the object.
+        QTest::newRow("gradient on a huge object, shown") << int(TZRivadErur::stGradientFill) << int(TZRivadErur::gdRight) << QSize(12000, 500) << false;
+    }
+    void theSurfaceFillsTheLettersWhereItLies()
+    {
+        QFETCH(int, surface);
+        QFETCH(int, direction);
+        QFETCH(QSize, size);
+        QFETCH(bool, printed);
+        TZRivadErur *text = Add<TZRivadErur>(QRect(QPoint(20, 10), size));
+        text->SetOutlineStyle(TPen::psClear);
+        text->SetGradientFromColor(clRed);
+        text->SetGradientToColor(clLime);
+        text->SetFillDirection(TZRivadErur::TFillDirection(direction));
+        if (size.height() > 100) {
+            text->Font()->SetSize(320);
+            text->SetCaption(QString(40, u'M')); // letters across the whole object
+        }
+        QImage tile(32, 32, QImage::Format_RGB32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) tile.setPixel(x, y, x < 16 ? (y < 16 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)) : (y < 16 ? qRgb(0, 160, 0) : qRgb(255, 200, 0)));
+        text->SetSurfaceType(TZRivadErur::TSurfaceType(surface));
+        if (surface == TZRivadErur::stBrushImage) text->Image()->SetImage(tile);
+        text->resize(size); // a transparent, borderless text shrinks its height to its letters
+        const QSizeF object = text->size();
+
+        // The surface's colour at a point of the object, in its pixels.
+        auto expected = [&](QPointF at) {
+            if (surface == TZRivadErur::stBrushImage) return QColor(tile.pixel(int(at.x()) % 32, int(at.y()) % 32));
+            const double toward = direction == TZRivadErur::gdRight ? at.x() / object.width() : at.y() / object.height();
+            const double red = direction == TZRivadErur::gdUp ? toward : 1 - toward; // up: lime at the top
+            return QColor(qRound(255 * red), qRound(255 * (1 - red)), 0);
+        };
+        QImage seen;
+        double dotsPerPixel = 1;
+        if (printed) {
+            QList<int> all;
+            for (int i = 0; i < 30; ++i) all << i;
+            const QString pdf = dir.filePath(QStringLiteral("surface.pdf"));
+            QVERIFY(PrintPositions(*panel, pdf, all));
+            // The surface picture is in the file once for the whole sheet, the letters are characters.
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().count("/Subtype /Image"), 1);
+            QCOMPARE(CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).count(QStringLiteral("Text")), 30);
+            seen = PrintedObject(pdf, text->geometry());
+            dotsPerPixel = 300.0 / 96;
+        } else {
+            seen = Render(*text);
+        }
+        auto isWhite = [&](int x, int y) { return qGray(seen.pixel(x, y)) > 235 && qAbs(qRed(seen.pixel(x, y)) - qBlue(seen.pixel(x, y))) < 20; };
+        int inside = 0, wrong = 0;
+        const int margin = qCeil(dotsPerPixel);
+        for (int y = margin; y < seen.height() - margin; ++y)
+            for (int x = margin; x < seen.width() - margin; ++x) {
+                bool interior = true;
+                for (int dy = -margin; dy <= margin && interior; ++dy)
+                    for (int dx = -margin; dx <= margin && interior; ++dx) interior = !isWhite(x + dx, y + dy);
+                const QPointF at = QPointF(x + 0.5, y + 0.5) / dotsPerPixel;
+                const QColor want = expected(at), got(seen.pixel(x, y));
+                // Where two tiles of a texture meet, the seam is smoothed.
+                bool seam = false;
+                for (const QPointF step : {QPointF(1, 0), QPointF(0, 1)})
+                    seam = seam || (surface == TZRivadErur::stBrushImage && (expected(at + step) != want || expected(at - step) != want));
+                if (!interior || seam) continue;
+                ++inside;
+                wrong += qMax(qAbs(want.red() - got.red()), qMax(qAbs(want.green() - got.green()), qAbs(want.blue() - got.blue()))) > 12;
+            }
+        QVERIFY2(inside > 2000, qPrintable(QString::number(inside)));
+        QVERIFY2(wrong < inside / 50, qPrintable(QStringLiteral("%1 of %2 pixels unlike the surface").arg(wrong).arg(inside)));
     }
 
     // --- its dialog
