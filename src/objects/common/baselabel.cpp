@@ -260,12 +260,26 @@ void TZBaseLabel::RecalcLayout()
 
 void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoint &at, const QColor &colour)
 {
+    const QPointF baseline(0, Measures().ascent);
+    QTransform placed = QTransform::fromTranslate(at.x(), at.y());
+    placed.rotate(-angle_);
+    // A text known to lie inside its rectangle, with room for letters that lean past their
+    // advance, needs no clip of its own (each clip costs a printed page a save, the rectangle and
+    // a restore); where the rectangle meets the object's edge, the object's clip holds anyway.
+    QRectF room(clip.ToQRect());
+    constexpr qreal kBeyond = 1e9;
+    if (room.left() <= 0) room.setLeft(-kBeyond);
+    if (room.top() <= 0) room.setTop(-kBeyond);
+    if (room.right() >= Width()) room.setRight(kBeyond);
+    if (room.bottom() >= Height()) room.setBottom(kBeyond);
+    const std::optional<QRectF> shaped = shapedText_.ShapedBounds(baseline, DisplayText(), DrawingFont());
+    const qreal lean = Measures().metrics.height() / 6.0;
+    const bool inside = shaped && room.contains(placed.mapRect(shaped->adjusted(-lean, 0, lean, 0)));
     painter.save();
-    painter.setClipRect(clip.ToQRect());
-    painter.translate(at);
-    painter.rotate(-angle_);
+    if (!inside) painter.setClipRect(clip.ToQRect());
+    painter.setTransform(placed, true);
     painter.setPen(colour);
-    shapedText_.Draw(painter, QPointF(0, Measures().ascent), DisplayText(), DrawingFont());
+    shapedText_.Draw(painter, baseline, DisplayText(), DrawingFont());
     painter.restore();
 }
 

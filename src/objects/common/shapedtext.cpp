@@ -42,3 +42,12 @@ void TShapedTexts::Draw(QPainter &painter, const QPointF &baseline, const QStrin
     const QPointF origin = baseline - QPointF(0, entry.ascent);
     for (const QGlyphRun &run : entry.runs) painter.drawGlyphRun(origin, run);
 }
+
+std::optional<QRectF> TShapedTexts::ShapedBounds(const QPointF &baseline, const QString &text, const QFont &font)
+{
+    const TText &entry = Entry(text, font);
+    if (entry.drawings < 2) return std::nullopt;
+    QRectF bounds;
+    for (const QGlyphRun &run : entry.runs) bounds |= run.boundingRect();
+    return bounds.translated(baseline - QPointF(0, entry.ascent));
+}

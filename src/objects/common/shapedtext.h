@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <optional>
 
 class QPainter;
 
@@ -18,6 +19,9 @@ public:
     // Draws the text in the font (which the painter must have) with its baseline at the point,
     // where drawText would put it.
     void Draw(QPainter &painter, const QPointF &baseline, const QString &text, const QFont &font);
+    // Where the text drawn with its baseline at the point lies (its advance across, its line's
+    // height down), once it has been shaped; nothing before.
+    std::optional<QRectF> ShapedBounds(const QPointF &baseline, const QString &text, const QFont &font);
 
 private:
     struct TText

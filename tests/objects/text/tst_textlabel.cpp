@@ -1,6 +1,7 @@
 #include "design/objectfiler.h"
 #include "design/toolpanel.h"
 #include "format/streamvalues.h"
+#include "layouts/labellayout.h"
 #include "objects/common/drawlimits.h"
 #include "objects/common/objectkinds.h"
 #include "objects/printsheet.h"
@@ -223,6 +224,61 @@ private slots:
         QVERIFY2(m.hasMatch(), qPrintable(html));
         // The label stands 10 pixels (10/96 in) in from the label's corner at 1 in, 1 in.
         QVERIFY(qAbs(m.captured(1).toDouble() - (72 + 7.5)) < 3);
+    }
+
+    // The first label of a run draws its text as text, the later ones from the glyphs it was
+    // shaped into, and those skip the clip when the text lies inside its rectangle: every label
+    // must still come out alike, a text that overflows its rectangle cut off the same way.
+    void everyLabelOfASheetPrintsAlike_data()
+    {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("upright, fits") << 0 << QStringLiteral("Tessaly Label") << QSize(142, 33) << false;
+        QTest::newRow("upright italic, cut by the label's edge") << 0 << QStringLiteral("Wider than its label is") << QSize(90, 33) << true;
+        QTest::newRow("turned, cut inside the label") << 90 << QStringLiteral("Standing up and too long") << QSize(33, 60) << false;
+        QTest::newRow("turned back, cut inside the label") << 270 << QStringLiteral("Standing up and too long") << QSize(33, 60) << true;
+    }
+    void everyLabelOfASheetPrintsAlike()
+    {
+        QFETCH(int, angle);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QFETCH(bool, italic);
+        label->SetCaption(caption);
+        label->Font()->SetStyle(italic ? TFont::TFontStyles(TFont::fsItalic) : TFont::TFontStyles{});
+        // A highlight up and to the left moves the text's rectangle in from the label's edges.
+        label->SetDirectionHighlight(TZBaseLabel::hdUpLeft);
+        label->SetDepthHighlight(3);
+        label->SetAngle(angle);
+        label->RecalcLayout();
+        label->resize(size);
+        const QString pdf = dir.filePath(QStringLiteral("alike.pdf"));
+        QVERIFY(PrintPositions(*panel, pdf, {0, 1, 2}));
+        const LabelLayout layout = DefaultLayout().ToRecord();
+        // Each label at a quarter of 300 dpi, so that the glyphs' placement within a dot, which
+        // text and glyph runs round differently, does not count; a letter left uncut does.
+        auto printed = [&](int column) {
+            const QPointF corner = LabelPosition(layout, column, 0);
+            const QRect dots(qRound((corner.x() + label->Left() / 96.0) * 300) - 32, qRound((corner.y() + label->Top() / 96.0) * 300) - 32,
+                             qRound(label->Width() / 96.0 * 300) + 64, qRound(label->Height() / 96.0 * 300) + 64);
+            const QImage region = PageRegion(pdf, 300, dots);
+            return region.scaled(region.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const QImage first = printed(0);
+        int ink = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x) ink += qGray(first.pixel(x, y)) < 160;
+        QVERIFY(ink > 50);
+        for (const int column : {1, 2}) {
+            const QImage later = printed(column);
+            QCOMPARE(later.size(), first.size());
+            int unlike = 0;
+            for (int y = 0; y < first.height(); ++y)
+                for (int x = 0; x < first.width(); ++x) unlike += qAbs(qGray(first.pixel(x, y)) - qGray(later.pixel(x, y))) > 96;
+            QVERIFY2(unlike <= ink / 20, qPrintable(QStringLiteral("label %1: %2 of %3 ink pixels unlike the first").arg(column + 1).arg(unlike).arg(ink)));
+        }
     }
 
     void aMissingFontShowsInAnotherAndKeepsItsName()
