@@ -275,12 +275,18 @@ void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoin
     const std::optional<QRectF> shaped = shapedText_.ShapedBounds(baseline, DisplayText(), DrawingFont());
     const qreal lean = Measures().metrics.height() / 6.0;
     const bool inside = shaped && room.contains(placed.mapRect(shaped->adjusted(-lean, 0, lean, 0)));
-    painter.save();
-    if (!inside) painter.setClipRect(clip.ToQRect());
-    painter.setTransform(placed, true);
+    if (!inside) {
+        painter.save();
+        painter.setClipRect(clip.ToQRect());
+    }
+    // Without a clip the painter is not saved, only its transform put back: a save and restore
+    // writes the whole drawing state to a PDF twice over.
+    const QTransform before = painter.worldTransform();
+    if (!placed.isIdentity()) painter.setWorldTransform(placed, true);
     painter.setPen(colour);
     shapedText_.Draw(painter, baseline, DisplayText(), DrawingFont());
-    painter.restore();
+    if (!inside) painter.restore();
+    else if (!placed.isIdentity()) painter.setWorldTransform(before);
 }
 
 void TZBaseLabel::PaintOn(QPainter &painter)
