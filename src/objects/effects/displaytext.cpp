@@ -12,10 +12,13 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 // Pen widths from a damaged file are drawn no wider than this.
 constexpr int kWidestOutline = 1 << 12;
+// The letters' outline is kept in these fractions of a pixel.
+constexpr int kOutlineSteps = 16;
 } // namespace
 
 TZRivadErur::TZRivadErur(QWidget *parent)
@@ -127,11 +130,18 @@ QPointF TZRivadErur::Baseline(const TDrawnText &drawn, QPoint topLeft)
     return QPointF(topLeft.x(), topLeft.y() + QFontMetrics(drawn.font).ascent());
 }
 
-QPainterPath TZRivadErur::TextPath(const TDrawnText &drawn, QPoint topLeft) const
+const QPainterPath &TZRivadErur::LettersOutline(const TDrawnText &drawn, QPoint topLeft)
 {
-    QPainterPath path;
-    path.addText(Baseline(drawn, topLeft), drawn.font, drawn.text);
-    return path;
+    if (outline_.path.isEmpty() || outline_.text != drawn.text || outline_.font != drawn.font || outline_.topLeft != topLeft) {
+        QPainterPath path;
+        path.addText(Baseline(drawn, topLeft), drawn.font, drawn.text);
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            path.setElementPositionAt(i, std::round(e.x * kOutlineSteps), std::round(e.y * kOutlineSteps));
+        }
+        outline_ = {drawn.text, drawn.font, topLeft, path};
+    }
+    return outline_.path;
 }
 
 void TZRivadErur::DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QBrush &fill)
@@ -140,7 +150,7 @@ void TZRivadErur::DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint
     // labels does not repeat every letter's outline.
     painter.setPen(QPen(fill, 0));
     painter.setFont(drawn.font);
-    painter.drawText(Baseline(drawn, topLeft), drawn.text);
+    shapedLetters_.Draw(painter, Baseline(drawn, topLeft), drawn.text, drawn.font);
 }
 
 void TZRivadErur::Layout()
@@ -250,8 +260,14 @@ void TZRivadErur::PaintObject(QPainter &painter)
         }
     }
     if (outlineStyle_ != TPen::psClear && outlineWidth_ >= 1) {
-        QPen pen(ToQColor(outlineColor_), qMin(outlineWidth_, kWidestOutline), TPen::ToQtStyle(outlineStyle_));
-        painter.strokePath(TextPath(drawn, textPosition_), pen);
+        // The outline is drawn for every label, and a PDF writes each of its coordinates with
+        // nine decimals; in whole sixteenths of a pixel (far finer than a printer's dot) they
+        // are written as whole numbers, in half the bytes.
+        QPen pen(ToQColor(outlineColor_), qMin(outlineWidth_, kWidestOutline) * kOutlineSteps, TPen::ToQtStyle(outlineStyle_));
+        const QTransform before = painter.worldTransform();
+        painter.scale(1.0 / kOutlineSteps, 1.0 / kOutlineSteps);
+        painter.strokePath(LettersOutline(drawn, textPosition_), pen);
+        painter.setWorldTransform(before);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "design/graphiccontrol.h"
 #include "format/storedobjects.h"
+#include "objects/common/shapedtext.h"
 #include "objects/shapes/surfaces.h"
 
 #include <QFont>
@@ -126,8 +127,10 @@ private:
     // The caption up to the characters drawn on a line.
     QString DrawnCaption() const;
     static QPointF Baseline(const TDrawnText &drawn, QPoint topLeft);
-    QPainterPath TextPath(const TDrawnText &drawn, QPoint topLeft) const;
-    static void DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QBrush &fill);
+    // The letters' outline with its top left at a point, in whole sixteenths of a pixel (see
+    // PaintObject); kept while the text, its font and the point stay the same.
+    const QPainterPath &LettersOutline(const TDrawnText &drawn, QPoint topLeft);
+    void DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint topLeft, const QBrush &fill);
     void Layout();
     void LayoutChanged();
 
@@ -153,5 +156,13 @@ private:
     bool inLayout_ = false;
     QPoint textPosition_, shadowPosition_;
     mutable TSurfaceCache surface_;
+    TShapedTexts shapedLetters_;
+    struct TOutline
+    {
+        QString text;
+        QFont font;
+        QPoint topLeft;
+        QPainterPath path;
+    } outline_;
     QAction *borderItem_ = nullptr, *transparentItem_ = nullptr;
 };

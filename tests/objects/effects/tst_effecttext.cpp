@@ -55,11 +55,11 @@ double InkMismatch(const QImage &screen, const QImage &printed, int darkerThan)
     return either ? double(one) / either : 1.0;
 }
 
-// The object's rectangle on the first page of a PDF, rastered at 300 dpi, for position 1 of the
-// default layout (label corner at 0.188, 0.5 inches).
-QImage PrintedObject(const QString &pdf, const QRect &object)
+// The object's rectangle on the first page of a PDF, rastered at 300 dpi, on the label of the
+// default layout's first row in the given column (label corners at 0.188 + 2.765 column, 0.5 inches).
+QImage PrintedObject(const QString &pdf, const QRect &object, int column = 0)
 {
-    const QRect dots(qRound((0.188 + object.x() / 96.0) * 300), qRound((0.5 + object.y() / 96.0) * 300),
+    const QRect dots(qRound((0.188 + 2.765 * column + object.x() / 96.0) * 300), qRound((0.5 + object.y() / 96.0) * 300),
                      qRound(object.width() / 96.0 * 300), qRound(object.height() / 96.0 * 300));
     return PageRegion(pdf, 300, dots);
 }
@@ -331,6 +331,40 @@ private slots:
         QVERIFY(InkMismatch(screen, PrintedObject(pdf, text->geometry()), 64) < 0.1); // black letters, not the grey shadow
     }
 
+    // The outline is drawn in fine steps of its own: on paper it lies where the screen shows it,
+    // as wide, on the first label and on those drawn again.
+    void theOutlinePrintsAsWideAsItShows_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("mismatch"); // a hairline scaled up from the screen matches loosely
+        QTest::newRow("1 pixel") << 1 << 0.6;
+        QTest::newRow("4 pixels") << 4 << 0.2;
+    }
+    void theOutlinePrintsAsWideAsItShows()
+    {
+        QFETCH(int, width);
+        QFETCH(double, mismatch);
+        TZRivadErur *text = Add<TZRivadErur>(QRect(20, 10, 200, 80));
+        text->SetSurfaceType(TZRivadErur::stBrushTransparent);
+        text->SetOutlineWidth(width);
+        const QImage screen = Render(*text);
+        const QString pdf = dir.filePath(QStringLiteral("outline.pdf"));
+        QVERIFY(PrintPositions(*panel, pdf, {0, 1}));
+        auto ink = [](const QImage &image) {
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+            return dark;
+        };
+        const double shownInk = ink(screen) * (300.0 / 96) * (300.0 / 96);
+        QVERIFY(shownInk > 1000);
+        for (const int column : {0, 1}) {
+            const QImage printed = PrintedObject(pdf, text->geometry(), column);
+            QVERIFY2(qAbs(ink(printed) - shownInk) < shownInk * 0.25, qPrintable(QStringLiteral("%1 dots of ink printed, %2 shown").arg(ink(printed)).arg(shownInk)));
+            QVERIFY(InkMismatch(screen, printed, 128) < mismatch);
+        }
+    }
+
     // The gradient or texture shows through the letters as it lies over the whole object: the
     // colour of every pixel well inside a letter is the surface's colour at that point.
     void theSurfaceFillsTheLettersWhereItLies_data()
@@ -375,7 +409,9 @@ private slots:
             const double red = direction == TZRivadErur::gdUp ? toward : 1 - toward; // up: lime at the top
             return QColor(qRound(255 * red), qRound(255 * (1 - red)), 0);
         };
-        QImage seen;
+        // The first label draws its letters as text, the later ones from the glyphs they were
+        // shaped into; both must show the surface.
+        QList<QImage> seen;
         double dotsPerPixel = 1;
         if (printed) {
             QList<int> all;
@@ -387,31 +423,33 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll().count("/Subtype /Image"), 1);
             QCOMPARE(CommandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).count(QStringLiteral("Text")), 30);
-            seen = PrintedObject(pdf, text->geometry());
+            seen = {PrintedObject(pdf, text->geometry(), 0), PrintedObject(pdf, text->geometry(), 1)};
             dotsPerPixel = 300.0 / 96;
         } else {
-            seen = Render(*text);
+            seen = {Render(*text), Render(*text)};
         }
-        auto isWhite = [&](int x, int y) { return qGray(seen.pixel(x, y)) > 235 && qAbs(qRed(seen.pixel(x, y)) - qBlue(seen.pixel(x, y))) < 20; };
-        int inside = 0, wrong = 0;
-        const int margin = qCeil(dotsPerPixel);
-        for (int y = margin; y < seen.height() - margin; ++y)
-            for (int x = margin; x < seen.width() - margin; ++x) {
-                bool interior = true;
-                for (int dy = -margin; dy <= margin && interior; ++dy)
-                    for (int dx = -margin; dx <= margin && interior; ++dx) interior = !isWhite(x + dx, y + dy);
-                const QPointF at = QPointF(x + 0.5, y + 0.5) / dotsPerPixel;
-                const QColor want = expected(at), got(seen.pixel(x, y));
-                // Where two tiles of a texture meet, the seam is smoothed.
-                bool seam = false;
-                for (const QPointF step : {QPointF(1, 0), QPointF(0, 1)})
-                    seam = seam || (surface == TZRivadErur::stBrushImage && (expected(at + step) != want || expected(at - step) != want));
-                if (!interior || seam) continue;
-                ++inside;
-                wrong += qMax(qAbs(want.red() - got.red()), qMax(qAbs(want.green() - got.green()), qAbs(want.blue() - got.blue()))) > 12;
-            }
-        QVERIFY2(inside > 2000, qPrintable(QString::number(inside)));
-        QVERIFY2(wrong < inside / 50, qPrintable(QStringLiteral("%1 of %2 pixels unlike the surface").arg(wrong).arg(inside)));
+        for (const QImage &label : seen) {
+            auto isWhite = [&](int x, int y) { return qGray(label.pixel(x, y)) > 235 && qAbs(qRed(label.pixel(x, y)) - qBlue(label.pixel(x, y))) < 20; };
+            int inside = 0, wrong = 0;
+            const int margin = qCeil(dotsPerPixel);
+            for (int y = margin; y < label.height() - margin; ++y)
+                for (int x = margin; x < label.width() - margin; ++x) {
+                    bool interior = true;
+                    for (int dy = -margin; dy <= margin && interior; ++dy)
+                        for (int dx = -margin; dx <= margin && interior; ++dx) interior = !isWhite(x + dx, y + dy);
+                    const QPointF at = QPointF(x + 0.5, y + 0.5) / dotsPerPixel;
+                    const QColor want = expected(at), got(label.pixel(x, y));
+                    // Where two tiles of a texture meet, the seam is smoothed.
+                    bool seam = false;
+                    for (const QPointF step : {QPointF(1, 0), QPointF(0, 1)})
+                        seam = seam || (surface == TZRivadErur::stBrushImage && (expected(at + step) != want || expected(at - step) != want));
+                    if (!interior || seam) continue;
+                    ++inside;
+                    wrong += qMax(qAbs(want.red() - got.red()), qMax(qAbs(want.green() - got.green()), qAbs(want.blue() - got.blue()))) > 12;
+                }
+            QVERIFY2(inside > 2000, qPrintable(QString::number(inside)));
+            QVERIFY2(wrong < inside / 50, qPrintable(QStringLiteral("%1 of %2 pixels unlike the surface").arg(wrong).arg(inside)));
+        }
     }
 
     // --- its dialog
