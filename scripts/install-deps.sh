@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package Tessaly needs to build, run and test. Safe to run again.
+# --with-peer also installs gLabels, which benchmarks/compare-peer.sh measures beside Tessaly.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,8 @@ packages=(
   poppler-utils desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   clang lintian
 )
+
+[ "${1:-}" = "--with-peer" ] && packages+=(glabels)
 
 missing=()
 for p in "${packages[@]}"; do
