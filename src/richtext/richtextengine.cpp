@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 constexpr int kCachedDocuments = 16;
@@ -49,7 +50,22 @@ double TRichTextEngine::TwipsToPixels(int twips)
     return twips / kTwipsPerPixel;
 }
 
-void TRichTextEngine::PaintFirstPage(QPainter &painter, QTextDocument &document, QSize pageTwips, int zoomPercent) const
+const TDocumentGlyphs *TRichTextEngine::GlyphsOf(QTextDocument &document, QSizeF page)
+{
+    const auto cached = std::find_if(cache_.begin(), cache_.end(), [&](const TCached &c) { return c.document.get() == &document; });
+    if (cached == cache_.end()) {
+        passing_ = DocumentGlyphs(document, page, Qt::black);
+        return passing_ ? &*passing_ : nullptr;
+    }
+    if (cached->drawsItself) return nullptr;
+    if (!cached->glyphs || cached->glyphs->page != page) {
+        cached->glyphs = DocumentGlyphs(document, page, Qt::black);
+        cached->drawsItself = !cached->glyphs;
+    }
+    return cached->glyphs ? &*cached->glyphs : nullptr;
+}
+
+void TRichTextEngine::PaintFirstPage(QPainter &painter, QTextDocument &document, QSize pageTwips, int zoomPercent)
 {
     const QSizeF page(TwipsToPixels(pageTwips.width()), TwipsToPixels(pageTwips.height()));
     if (page.isEmpty() || zoomPercent <= 0) return;
@@ -58,9 +74,13 @@ void TRichTextEngine::PaintFirstPage(QPainter &painter, QTextDocument &document,
     painter.scale(zoomPercent / 100.0, zoomPercent / 100.0);
     const QRectF firstPage(QPointF(0, 0), page);
     painter.setClipRect(firstPage, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = firstPage;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    document.documentLayout()->draw(&painter, context);
+    if (const TDocumentGlyphs *glyphs = GlyphsOf(document, page)) {
+        DrawDocumentGlyphs(painter, *glyphs);
+    } else {
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = firstPage;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+    }
     painter.restore();
 }

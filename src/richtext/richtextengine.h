@@ -1,10 +1,13 @@
 #pragma once
+#include "richtext/documentglyphs.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QObject>
 #include <QSize>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QTextDocument;
@@ -29,16 +32,25 @@ public:
     // Paints the first page of the document: the page is pageTwips (wide and high, in twips, no
     // margins) at 100 %, shown at zoomPercent from (0, 0); nothing is drawn outside it. Lines
     // break where they break at 100 %, so every zoom and every printer shows the same lines.
-    void PaintFirstPage(QPainter &painter, QTextDocument &document, QSize pageTwips, int zoomPercent) const;
+    // A document read here is drawn from the glyphs it was shaped into the first time (see
+    // TDocumentGlyphs); another (a label's merged copy) is shaped as it is drawn.
+    void PaintFirstPage(QPainter &painter, QTextDocument &document, QSize pageTwips, int zoomPercent);
 
     // A length in twips as pixels at 100 %.
     static double TwipsToPixels(int twips);
 
 private:
+    // What the document draws, kept for the documents read here; null where only its own
+    // drawing will do.
+    const TDocumentGlyphs *GlyphsOf(QTextDocument &document, QSizeF page);
+
     struct TCached
     {
         QByteArray rtf;
         std::shared_ptr<QTextDocument> document;
+        std::optional<TDocumentGlyphs> glyphs; // of the page glyphs->page
+        bool drawsItself = false;
     };
     QList<TCached> cache_; // most recent first
+    std::optional<TDocumentGlyphs> passing_; // of a document not read here
 };
