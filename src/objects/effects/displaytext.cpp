@@ -252,12 +252,7 @@ void TZRivadErur::PaintObject(QPainter &painter)
     } else if (surfaceType_ != stBrushTransparent) {
         // The surface picture lies over the whole object, as it would drawn through the letters;
         // the PDF holds it once and fills each label's letters from it.
-        const QImage &surface = SurfaceBitmap();
-        if (!surface.isNull()) {
-            QBrush fill(surface);
-            fill.setTransform(QTransform::fromScale(qreal(Width()) / surface.width(), qreal(Height()) / surface.height()));
-            DrawLetters(painter, drawn, textPosition_, fill);
-        }
+        if (const QImage &surface = SurfaceBitmap(); !surface.isNull()) DrawLetters(painter, drawn, textPosition_, SurfaceBrush(size(), surface));
     }
     if (outlineStyle_ != TPen::psClear && outlineWidth_ >= 1) {
         // The outline is drawn for every label, and a PDF writes each of its coordinates with

@@ -69,9 +69,18 @@ QImage TextureTiles(QSize size, const QImage &texture, float zoom)
     return tiles;
 }
 
+QBrush SurfaceBrush(QSize objectSize, const QImage &surface)
+{
+    QBrush brush(surface);
+    brush.setTransform(QTransform::fromScale(qreal(objectSize.width()) / surface.width(), qreal(objectSize.height()) / surface.height()));
+    return brush;
+}
+
 void DrawSurfaceThrough(QPainter &painter, const QPainterPath &outline, QSize objectSize, const QImage &surface)
 {
     if (surface.isNull()) return;
+    // Drawn through a clip rather than filled with the picture as a brush: a PDF writes a brush
+    // picture as a pattern object of its own for every label, three times the bytes of a clip.
     painter.save();
     painter.setClipPath(outline, Qt::IntersectClip);
     painter.drawImage(QRect(QPoint(0, 0), objectSize), surface);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QSize>
@@ -23,6 +24,10 @@ QImage DirectedGradient(QSize size, int direction, const QColor &from, const QCo
 // A picture covered with copies of the texture laid from its top-left corner, each tile the
 // texture at `zoom` (truncated, at least one pixel).
 QImage TextureTiles(QSize size, const QImage &texture, float zoom);
+
+// A brush that lays an object's surface picture over the whole object, whatever size the picture
+// was built at.
+QBrush SurfaceBrush(QSize objectSize, const QImage &surface);
 
 // Draws an object's surface picture over the whole object, cut out by the outline.
 void DrawSurfaceThrough(QPainter &painter, const QPainterPath &outline, QSize objectSize, const QImage &surface);
