@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/numeric.h"
 #include "platform/pictureloader.h"
+#include "platform/screen.h"
 #include "printing/reportpage.h"
 
 #include <QFileInfo>
@@ -121,7 +122,10 @@ void TZImage::PrintTo(TReportPage &report, double top, double left)
     const TShownPicture &drawn = Drawn();
     const TGraphic &graphic = drawn.Graphic();
     if (graphic.IsBitmap())
-        report.StretchDraw(inches, drawn.Printed(flip_, reverse_, inches.size(), kMostPrintDpi), graphic.IsPhoto());
+        // Sized from the object itself: the inch rectangle, added up from each label's corner,
+        // can round the same size a dot either way, and each new size would be a new picture.
+        report.StretchDraw(inches, drawn.Printed(flip_, reverse_, QSizeF(Width(), Height()) / double(ScreenPixelsPerInch()), kMostPrintDpi),
+                           graphic.IsPhoto());
     else if (!graphic.IsEmpty())
         report.DrawInto(inches, QSizeF(Width(), Height()),
                         [&](QPainter &painter) { graphic.Draw(painter, QRectF(0, 0, Width(), Height())); });

@@ -363,7 +363,9 @@ private slots:
         QVERIFY(photo.save(path, "JPEG", 90));
         const TGraphic graphic = LoadPictureFile(path);
         QVERIFY(graphic.IsPhoto());
-        TZImage *image = Add({}, QRect(10, 10, 105, 70));
+        // 1.25 x 0.83 inches: 750 x 500 dots at 600 dpi, a size that each label's position, added
+        // in floating point, could round either way.
+        TZImage *image = Add({}, QRect(10, 10, 120, 80));
         image->Picture()->SetGraphic(graphic);
         const QString pdf = PrintFirstPositions(30);
         const QStringList lines = CommandOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n').mid(2);
