@@ -247,12 +247,12 @@ void TReportPage::StretchDrawDots(const QRect &dots, const QPicture &metafile)
     DrawStretched(painter_, dots, metafile);
 }
 
-void TReportPage::DrawInto(const QRectF &inches, const QSizeF &source, const std::function<void(QPainter &)> &draw)
+void TReportPage::DrawInto(const QRectF &inches, const QSizeF &source, const std::function<void(QPainter &)> &draw, bool clip)
 {
     const QRect target = InchRectToDots(inches);
     if (target.isEmpty() || source.isEmpty()) return;
     painter_.save();
-    painter_.setClipRect(target, Qt::IntersectClip);
+    if (clip) painter_.setClipRect(target, Qt::IntersectClip);
     painter_.translate(target.topLeft());
     painter_.scale(target.width() / source.width(), target.height() / source.height());
     draw(painter_);

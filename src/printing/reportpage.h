@@ -89,8 +89,9 @@ public:
     void StretchDraw(const QRectF &inches, const QPicture &metafile);
     void StretchDrawDots(const QRect &dots, const QPicture &metafile);
     // Lets a drawing routine made for a source rectangle of pixels draw itself stretched into a
-    // rectangle in inches, clipped to it; text stays text and lines stay lines.
-    void DrawInto(const QRectF &inches, const QSizeF &source, const std::function<void(QPainter &)> &draw);
+    // rectangle in inches, clipped to it unless it is known to stay inside; text stays text and
+    // lines stay lines.
+    void DrawInto(const QRectF &inches, const QSizeF &source, const std::function<void(QPainter &)> &draw, bool clip = true);
 
     // What an object could not print on the label being printed, each once; the sheet loop takes
     // them after the label to name it.

@@ -1,5 +1,7 @@
 #include "objects/text/multilinebase.h"
 
+#include "printing/reportpage.h"
+
 #include "format/storedobjects.h"
 #include "merge/currentrecord.h"
 #include "objects/common/drawlimits.h"
@@ -122,36 +124,65 @@ void TZMultiLineBaseLabel::FitToText()
     update();
 }
 
-void TZMultiLineBaseLabel::PaintOn(QPainter &painter)
+TZMultiLineBaseLabel::TPlacedLines TZMultiLineBaseLabel::PlacedLines()
 {
     QStringList lines = DrawnLines();
     if (lines.isEmpty()) lines << kBlank;
     else if (lines.size() == 1 && lines.first().trimmed().isEmpty()) lines << kBlank;
-    const QFont font = DrawingFont();
-    const QFontMetrics metrics(font);
+    TPlacedLines placed;
+    placed.font = DrawingFont();
+    const QFontMetrics metrics(placed.font);
     const int lineHeight = qMax(1, metrics.height());
-    painter.setFont(font);
-    painter.setPen(ToQColor(font_->Color()));
-    painter.setBrush(Qt::NoBrush);
+    const QFontMetricsF exact(placed.font);
     int y = 0;
     for (const QString &whole : lines) {
         if (y >= Height()) break; // the rest lies below the object
         const QString line = VisiblePart(whole, Width(), alignment_);
-        const int w = shapedLines_.Width(line, font);
+        const int w = shapedLines_.Width(line, placed.font);
         int x = 0;
         if (alignment_ == taRightJustify) x = Width() - w - 1;
         else if (alignment_ == taCenter) x = Width() / 2 - w / 2 + 1;
-        // Each line is clipped to its band; a line that lies wholly inside needs no clip, which
-        // keeps printed pages small.
+        // A line that lies wholly inside needs no clip to its band, which keeps printed pages small.
         const bool inside = x >= 0 && x + w <= Width() && y + lineHeight <= Height();
-        if (!inside) {
-            painter.save();
-            painter.setClipRect(QRect(0, y, Width(), lineHeight), Qt::IntersectClip);
-        }
-        shapedLines_.Draw(painter, QPointF(x, y + metrics.ascent()), line, font);
-        if (!inside) painter.restore();
+        // Letters whose ink reaches past their advance (an italic's last, a j's tail) count.
+        const qreal inkLeft = line.isEmpty() ? 0 : qMin<qreal>(0, exact.leftBearing(line.front()));
+        const qreal inkRight = line.isEmpty() ? 0 : qMin<qreal>(0, exact.rightBearing(line.back()));
+        placed.allInside = placed.allInside && inside && x + inkLeft >= 0 && x + w - inkRight <= Width();
+        placed.lines.append({line, QPointF(x, y + metrics.ascent()), inside});
         y += lineHeight;
     }
+    return placed;
+}
+
+void TZMultiLineBaseLabel::PaintLines(QPainter &painter, const TPlacedLines &placed)
+{
+    painter.setFont(placed.font);
+    painter.setPen(ToQColor(font_->Color()));
+    painter.setBrush(Qt::NoBrush);
+    const int lineHeight = qMax(1, QFontMetrics(placed.font).height());
+    for (const TPlacedLine &line : placed.lines) {
+        if (!line.inside) {
+            painter.save();
+            const int top = qRound(line.baseline.y()) - QFontMetrics(placed.font).ascent();
+            painter.setClipRect(QRect(0, top, Width(), lineHeight), Qt::IntersectClip);
+        }
+        shapedLines_.Draw(painter, line.baseline, line.text, placed.font);
+        if (!line.inside) painter.restore();
+    }
+}
+
+void TZMultiLineBaseLabel::PaintOn(QPainter &painter)
+{
+    PaintLines(painter, PlacedLines());
+}
+
+void TZMultiLineBaseLabel::PrintTo(TReportPage &report, double top, double left)
+{
+    // Lines that all lie inside the object need no clip to it: a clip costs every label on a
+    // printed page a save, the rectangle and a restore.
+    const TPlacedLines placed = PlacedLines();
+    report.DrawInto(InchRect(top, left), QSizeF(Width(), Height()), [&](QPainter &painter) { PaintLines(painter, placed); },
+                    !placed.allInside);
 }
 
 void TZMultiLineBaseLabel::Loaded()

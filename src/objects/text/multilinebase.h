@@ -47,6 +47,8 @@ public:
     int LineHeight() const;
     // Draws the lines on any painter: the screen, the preview, the printer.
     void PaintOn(QPainter &painter);
+    // Prints the lines, without the object's clip when every one lies inside the object.
+    void PrintTo(TReportPage &report, double top, double left) override;
     // The lines as drawn: broken where word wrap is on, and in a run from a list merged with the
     // label's record.
     QStringList DrawnLines() const;
@@ -60,6 +62,23 @@ protected:
     void BuildMenuItems(QMenu *menu) override;
 
 private:
+    // The lines to draw, where each goes, and whether it lies wholly inside the object (one that
+    // does not is drawn clipped to its band).
+    struct TPlacedLine
+    {
+        QString text;
+        QPointF baseline;
+        bool inside;
+    };
+    struct TPlacedLines
+    {
+        QFont font;
+        QList<TPlacedLine> lines;
+        bool allInside = true; // ink and all
+    };
+    TPlacedLines PlacedLines();
+    void PaintLines(QPainter &painter, const TPlacedLines &placed);
+
     TStrings *items_;
     bool autoSize_ = false;
     TAlignment alignment_ = taLeftJustify;

@@ -166,6 +166,48 @@ private slots:
         QCOMPARE(printed, atOne);
     }
 
+    // Lines that lie inside the object print without its clip, the others with it: either way no
+    // ink reaches past the object on paper, and the lines inside are all there.
+    void onPaperNothingReachesPastTheObject_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("an address that fits") << kAddress << true << int(TZMultiLineBaseLabel::taLeftJustify) << false;
+        QTest::newRow("a line longer than the object") << QStringList{QString(60, u'W')} << false << int(TZMultiLineBaseLabel::taLeftJustify) << false;
+        QTest::newRow("more lines than fit") << QStringList(12, QStringLiteral("Line")) << false << int(TZMultiLineBaseLabel::taLeftJustify) << false;
+        QTest::newRow("italic letters leaning over the right edge") << QStringList{QStringLiteral("Wolff")} << false
+                                                                   << int(TZMultiLineBaseLabel::taRightJustify) << true;
+    }
+    void onPaperNothingReachesPastTheObject()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, wrap);
+        QFETCH(int, alignment);
+        QFETCH(bool, italic);
+        TZMultiLineLabel *text = Add(lines, QRect(10, 10, 120, 60));
+        text->SetWordWrap(wrap);
+        text->SetAlignment(TZMultiLineBaseLabel::TAlignment(alignment));
+        if (italic) {
+            text->Font()->SetName(QStringLiteral("Times New Roman"));
+            text->Font()->SetSize(28);
+            text->Font()->SetStyle(TFont::TFontStyles(TFont::fsItalic));
+        }
+        const QString pdf = dir.filePath(QStringLiteral("inside.pdf"));
+        QVERIFY(PrintPositions(*panel, pdf, {0}));
+        // The object and 20 dots around it at 300 dpi (label corner at 0.188, 0.5 inches).
+        const QRect object(qRound((0.188 + 10 / 96.0) * 300), qRound((0.5 + 10 / 96.0) * 300), qRound(120 / 96.0 * 300), qRound(60 / 96.0 * 300));
+        const QImage region = PageRegion(pdf, 300, object.adjusted(-20, -20, 20, 20));
+        const QRect inside = object.translated(-object.topLeft() + QPoint(20, 20)).adjusted(-2, -2, 2, 2);
+        int within = 0, beyond = 0;
+        for (int y = 0; y < region.height(); ++y)
+            for (int x = 0; x < region.width(); ++x)
+                if (qGray(region.pixel(x, y)) < 160) ++(inside.contains(x, y) ? within : beyond);
+        QVERIFY(within > 300);
+        QCOMPARE(beyond, 0);
+    }
+
     void resizingAndNewFontsBreakTheLinesAgain()
     {
         TZMultiLineLabel *text = Add(kAddress, QRect(10, 10, 200, 80));
