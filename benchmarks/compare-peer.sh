@@ -3,9 +3,12 @@
 # installed (bash scripts/install-deps.sh --with-peer), with its batch printer, three runs each,
 # and shows the median labels a second of each and how many times faster Tessaly is. Both are
 # timed as whole runs of their program, start-up included. Without gLabels only Tessaly runs.
-#   benchmarks/compare-peer.sh [SHEETS]   (1,000 unless given; needs a build in build/)
+#   benchmarks/compare-peer.sh [SHEETS [DESIGN...]]   (1,000 sheets unless given; the designs are
+#   mixed, text, multiline and picture, all unless named; needs a build in build/)
 set -euo pipefail
 sheets=${1:-1000}
+designs=(mixed text multiline picture)
+[ $# -gt 1 ] && designs=("${@:2}")
 root=$(cd "$(dirname "$0")/.." && pwd)
 bench=$root/build/benchmarks/bench_print
 [ -x "$bench" ] || { echo "build first: bash scripts/build.sh" >&2; exit 1; }
@@ -66,7 +69,7 @@ rate() {
 median() { sort -n | sed -n 2p; }
 
 printf '%-34s %14s %14s %8s\n' "design ($sheets sheets)" "Tessaly l/s" "gLabels l/s" "ratio"
-for design in mixed text multiline picture; do
+for design in "${designs[@]}"; do
   case $design in
     mixed) name="plain: text, rectangle, ellipse, line" ;;
     text) name="text label" ;;
