@@ -148,7 +148,9 @@ void TZRivadErur::DrawLetters(QPainter &painter, const TDrawnText &drawn, QPoint
 {
     // Letters are drawn as text, whatever fills them: paper gets real characters, and a sheet of
     // labels does not repeat every letter's outline.
-    painter.setPen(QPen(fill, 1)); // as wide as a plain colour's pen: a PDF places a hairline's text by itself
+    // Width 1, as a colour's own pen has: a PDF writes text drawn with a hairline pen under a
+    // transform of its own.
+    painter.setPen(QPen(fill, 1));
     painter.setFont(drawn.font);
     shapedLetters_.Draw(painter, Baseline(drawn, topLeft), drawn.text, drawn.font);
 }

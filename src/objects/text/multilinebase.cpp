@@ -1,7 +1,5 @@
 #include "objects/text/multilinebase.h"
 
-#include "printing/reportpage.h"
-
 #include "format/storedobjects.h"
 #include "merge/currentrecord.h"
 #include "objects/common/drawlimits.h"
@@ -9,6 +7,7 @@
 #include "objects/text/wordwrap.h"
 #include "platform/commondialogs.h"
 #include "platform/numeric.h"
+#include "printing/reportpage.h"
 
 #include <QFontMetrics>
 #include <QMenu>
@@ -148,7 +147,7 @@ TZMultiLineBaseLabel::TPlacedLines TZMultiLineBaseLabel::PlacedLines()
         const qreal inkLeft = line.isEmpty() ? 0 : qMin<qreal>(0, exact.leftBearing(line.front()));
         const qreal inkRight = line.isEmpty() ? 0 : qMin<qreal>(0, exact.rightBearing(line.back()));
         placed.allInside = placed.allInside && inside && x + inkLeft >= 0 && x + w - inkRight <= Width();
-        placed.lines.append({line, QPointF(x, y + metrics.ascent()), inside});
+        placed.lines.append({line, QPoint(x, y), inside});
         y += lineHeight;
     }
     return placed;
@@ -159,14 +158,14 @@ void TZMultiLineBaseLabel::PaintLines(QPainter &painter, const TPlacedLines &pla
     painter.setFont(placed.font);
     painter.setPen(ToQColor(font_->Color()));
     painter.setBrush(Qt::NoBrush);
-    const int lineHeight = qMax(1, QFontMetrics(placed.font).height());
+    const QFontMetrics metrics(placed.font);
+    const int lineHeight = qMax(1, metrics.height());
     for (const TPlacedLine &line : placed.lines) {
         if (!line.inside) {
             painter.save();
-            const int top = qRound(line.baseline.y()) - QFontMetrics(placed.font).ascent();
-            painter.setClipRect(QRect(0, top, Width(), lineHeight), Qt::IntersectClip);
+            painter.setClipRect(QRect(0, line.topLeft.y(), Width(), lineHeight), Qt::IntersectClip);
         }
-        shapedLines_.Draw(painter, line.baseline, line.text, placed.font);
+        shapedLines_.Draw(painter, line.topLeft + QPointF(0, metrics.ascent()), line.text, placed.font);
         if (!line.inside) painter.restore();
     }
 }

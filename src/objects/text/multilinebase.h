@@ -67,7 +67,7 @@ private:
     struct TPlacedLine
     {
         QString text;
-        QPointF baseline;
+        QPoint topLeft;
         bool inside;
     };
     struct TPlacedLines
