@@ -58,27 +58,34 @@ if [ -n "$peer" ]; then
   convert -size 300x300 gradient:red-blue -swirl 90 "$work/picture.png"
 fi
 
-# Labels a second of one whole run of a command.
+# Labels a second of one whole run of a command; a run that fails stops the script.
 rate() {
   local start end
   start=$(date +%s%N)
-  "$@" >/dev/null 2>&1
+  "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
   end=$(date +%s%N)
   echo $((labels * 1000000000 / (end - start)))
 }
 median() { sort -n | sed -n 2p; }
 
+# What each design is called in the table; the peer has documents for these alone.
+describe() {
+  case $1 in
+    mixed) echo "plain: text, rectangle, ellipse, line" ;;
+    text) echo "text label" ;;
+    multiline) echo "three-line address, word wrap" ;;
+    picture) echo "picture, 300 x 300 colour" ;;
+    *) echo "no design $1 here: mixed, text, multiline or picture" >&2; return 2 ;;
+  esac
+}
+for design in "${designs[@]}"; do describe "$design" >/dev/null || exit 2; done
+
 printf '%-34s %14s %14s %8s\n' "design ($sheets sheets)" "Tessaly l/s" "gLabels l/s" "ratio"
 for design in "${designs[@]}"; do
-  case $design in
-    mixed) name="plain: text, rectangle, ellipse, line" ;;
-    text) name="text label" ;;
-    multiline) name="three-line address, word wrap" ;;
-    picture) name="picture, 300 x 300 colour" ;;
-  esac
-  ours=$(for run in 1 2 3; do rate "$bench" "$sheets" "$design"; done | median)
+  name=$(describe "$design")
+  ours=$(for run in 1 2 3; do rate "$bench" "$sheets" "$design" || exit 1; done | median)
   if [ -n "$peer" ]; then
-    theirs=$(for run in 1 2 3; do rate "$peer" -s "$sheets" -o "$work/peer.pdf" "$work/$design.glabels"; done | median)
+    theirs=$(for run in 1 2 3; do rate "$peer" -s "$sheets" -o "$work/peer.pdf" "$work/$design.glabels" || exit 1; done | median)
     ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.1f", a / b }')
   else
     theirs="-" ratio="-"

@@ -85,7 +85,8 @@ void DrawDocumentGlyphs(QPainter &painter, const TDocumentGlyphs &glyphs)
 {
     for (const TDocumentGlyphs::THighlight &highlight : glyphs.highlights) painter.fillRect(highlight.rect, highlight.brush);
     for (const TDocumentGlyphs::TRun &run : glyphs.runs) {
-        if (painter.pen().brush() != run.brush) painter.setPen(QPen(run.brush, 1));
+        const QPen pen(run.brush, 1);
+        if (painter.pen() != pen) painter.setPen(pen); // set only where it changes: a PDF writes each
         painter.drawGlyphRun(QPointF(0, 0), run.glyphs);
     }
     for (const TDocumentGlyphs::TRule &rule : glyphs.rules) {

@@ -32,6 +32,18 @@ QImage DrawnByTheDocument(QTextDocument &document)
     });
 }
 
+// The pixels where two pictures of the same size clearly differ.
+int Unlike(const QImage &a, const QImage &b)
+{
+    int unlike = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            unlike += qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))) > 64;
+        }
+    return unlike;
+}
+
 int Ink(const QImage &image)
 {
     int ink = 0;
@@ -77,18 +89,45 @@ private slots:
         QVERIFY(firstLine && !firstLine->runs.isEmpty() && firstLine->runs.size() < glyphs->runs.size());
         const QImage drawn = Drawn(document, [&](QPainter &painter) { DrawDocumentGlyphs(painter, *glyphs); });
         QCOMPARE(drawn.size(), expected.size());
-        int unlike = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = drawn.pixel(x, y), b = expected.pixel(x, y);
-                unlike += qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))) > 64;
-            }
+        const int unlike = Unlike(drawn, expected);
         const int ink = Ink(expected);
         QVERIFY(ink > 1000);
         QVERIFY2(unlike <= ink / 100, qPrintable(QStringLiteral("%1 pixels unlike, of %2 inked").arg(unlike).arg(ink)));
     }
 
-    // A list, a table or a picture is left to the document's own drawing, which still shows it.
+    // A document the engine read keeps its glyphs for its page; on a page of another width it
+    // takes them again, and draws as the document laid out at that width.
+    void aDocumentReadByTheEngineIsDrawnAtTheWidthOfItsPage()
+    {
+        TRichTextEngine engine(nullptr);
+        QTextDocument &document = engine.Load("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\f0\\fs24 The quick brown "
+                                              "fox jumps over the lazy dog, and then once more for good measure.}");
+        for (const qreal width : {kWidth, kWidth / 2, kWidth}) {
+            const QSize pageTwips(qRound(width * 15), 1440 * 4);
+            QImage drawn(QSize(qCeil(kWidth), 400) * kScale, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            {
+                QPainter painter(&drawn);
+                engine.PaintFirstPage(painter, document, pageTwips, 100 * kScale);
+            }
+            QCOMPARE(document.textWidth(), width);
+            QImage expected(drawn.size(), QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            {
+                QPainter painter(&expected);
+                painter.scale(kScale, kScale);
+                QAbstractTextDocumentLayout::PaintContext context;
+                context.palette.setColor(QPalette::Text, Qt::black);
+                document.documentLayout()->draw(&painter, context);
+            }
+            const int ink = Ink(expected);
+            QVERIFY(ink > 1000);
+            QVERIFY2(Unlike(drawn, expected) <= ink / 100, qPrintable(QStringLiteral("at width %1").arg(width)));
+        }
+    }
+
+    // A list, a table or a paragraph background is left to the document's own drawing, which still
+    // shows it.
     void whatOnlyTheDocumentKnowsItDrawsItself_data()
     {
         QTest::addColumn<QString>("html");

@@ -11,6 +11,7 @@
 #include "printing/reportpage.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
@@ -263,9 +264,9 @@ void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoin
     const QPointF baseline(0, Measures().ascent);
     QTransform placed = QTransform::fromTranslate(at.x(), at.y());
     placed.rotate(-angle_);
-    // A text known to lie inside its rectangle, with room for letters that lean past their
-    // advance, needs no clip of its own (each clip costs a printed page a save, the rectangle and
-    // a restore); where the rectangle meets the object's edge, the object's clip holds anyway.
+    // A text known to lie inside its rectangle, ink and all, needs no clip of its own (each clip
+    // costs a printed page a save, the rectangle and a restore); where the rectangle meets the
+    // object's edge, the object's clip holds anyway.
     QRectF room(clip.ToQRect());
     constexpr qreal kBeyond = 1e9;
     if (room.left() <= 0) room.setLeft(-kBeyond);
@@ -273,11 +274,19 @@ void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoin
     if (room.right() >= Width()) room.setRight(kBeyond);
     if (room.bottom() >= Height()) room.setBottom(kBeyond);
     const std::optional<QRectF> shaped = shapedText_.ShapedBounds(baseline, DisplayText(), DrawingFont());
-    const qreal lean = Measures().metrics.height() / 6.0;
-    const bool inside = shaped && room.contains(placed.mapRect(shaped->adjusted(-lean, 0, lean, 0)));
+    const bool inside =
+        shaped && room.contains(placed.mapRect(shaped->marginsAdded(InkOverhang(QFontMetricsF(DrawingFont()), DisplayText()))));
     if (!inside) {
         painter.save();
-        painter.setClipRect(clip.ToQRect());
+        // Within the object's own clip. Where that is the painter's only clip (the object lies
+        // on its label), the part of the rectangle inside the object replaces it: one clip path
+        // on the page instead of two.
+        const QRect object(0, 0, Width(), Height());
+        const QRectF current = painter.clipBoundingRect();
+        const bool onlyTheObject = painter.hasClipping() && current.topLeft().manhattanLength() < 0.02 &&
+                                   (current.bottomRight() - QPointF(object.width(), object.height())).manhattanLength() < 0.02;
+        if (onlyTheObject) painter.setClipRect(clip.ToQRect() & object, Qt::ReplaceClip);
+        else painter.setClipRect(clip.ToQRect(), Qt::IntersectClip);
     }
     // Without a clip the painter is not saved, only its transform put back: a save and restore
     // writes the whole drawing state to a PDF twice over.
@@ -310,6 +319,13 @@ void TZBaseLabel::PaintObject(QPainter &painter)
 {
     if (Width() < 5 || Height() < 5) layoutDirty_ = true;
     PaintOn(painter);
+}
+
+void TZBaseLabel::PrintTo(TReportPage &report, double top, double left)
+{
+    if (Width() < 5 || Height() < 5) layoutDirty_ = true;
+    RecalcLayout();
+    TZGraphicControl::PrintTo(report, top, left);
 }
 
 void TZBaseLabel::AutoGrow()

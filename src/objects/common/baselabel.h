@@ -89,6 +89,8 @@ public:
     void RecalcLayout();
     // Draws the label at the current zoom on any painter (the screen, a recorded picture).
     void PaintOn(QPainter &painter);
+    // Settles the layout, which can resize the object, before the page takes its rectangle.
+    void PrintTo(TReportPage &report, double top, double left) override;
     // Grows the object (never shrinks it) to fit the text, at angle 0.
     void AutoGrow();
     virtual void ChooseFont();

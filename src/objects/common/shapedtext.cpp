@@ -1,6 +1,7 @@
 #include "objects/common/shapedtext.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -50,4 +51,10 @@ std::optional<QRectF> TShapedTexts::ShapedBounds(const QPointF &baseline, const 
     QRectF bounds;
     for (const QGlyphRun &run : entry.runs) bounds |= run.boundingRect();
     return bounds.translated(baseline - QPointF(0, entry.ascent));
+}
+
+QMarginsF InkOverhang(const QFontMetricsF &metrics, const QString &text)
+{
+    if (text.isEmpty()) return {};
+    return {-qMin<qreal>(0, metrics.leftBearing(text.front())), 0, -qMin<qreal>(0, metrics.rightBearing(text.back())), 0};
 }

@@ -3,9 +3,15 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QMarginsF>
 #include <optional>
 
+class QFontMetricsF;
 class QPainter;
+
+// How far a text's ink reaches past its advance: its first letter's negative left bearing and its
+// last letter's negative right bearing (an italic's lean, a j's tail), as left and right margins.
+QMarginsF InkOverhang(const QFontMetricsF &metrics, const QString &text);
 
 // Texts drawn again and again (a label printed on every position of many sheets) are shaped by
 // the font once, on their second drawing, and from then on drawn from their glyphs; a text seen

@@ -253,13 +253,13 @@ void TZRivadErur::PaintObject(QPainter &painter)
         DrawLetters(painter, drawn, textPosition_, ToQColor(font_->Color()));
     } else if (surfaceType_ != stBrushTransparent) {
         // The surface picture lies over the whole object, as it would drawn through the letters;
-        // the PDF holds it once and fills each label's letters from it.
+        // a PDF holds the picture once, and each label's letters place it with a small pattern.
         if (const QImage &surface = SurfaceBitmap(); !surface.isNull()) DrawLetters(painter, drawn, textPosition_, SurfaceBrush(size(), surface));
     }
     if (outlineStyle_ != TPen::psClear && outlineWidth_ >= 1) {
         // The outline is drawn for every label, and a PDF writes each of its coordinates with
-        // nine decimals; in whole sixteenths of a pixel (far finer than a printer's dot) they
-        // are written as whole numbers, in half the bytes.
+        // nine decimals; in whole sixteenths of a pixel (far finer than a printer's dot) a solid
+        // outline's are written as whole numbers, in half the bytes.
         QPen pen(ToQColor(outlineColor_), qMin(outlineWidth_, kWidestOutline) * kOutlineSteps, TPen::ToQtStyle(outlineStyle_));
         const QTransform before = painter.worldTransform();
         painter.scale(1.0 / kOutlineSteps, 1.0 / kOutlineSteps);

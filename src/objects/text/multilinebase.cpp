@@ -10,6 +10,7 @@
 #include "printing/reportpage.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
 
@@ -143,10 +144,8 @@ TZMultiLineBaseLabel::TPlacedLines TZMultiLineBaseLabel::PlacedLines()
         else if (alignment_ == taCenter) x = Width() / 2 - w / 2 + 1;
         // A line that lies wholly inside needs no clip to its band, which keeps printed pages small.
         const bool inside = x >= 0 && x + w <= Width() && y + lineHeight <= Height();
-        // Letters whose ink reaches past their advance (an italic's last, a j's tail) count.
-        const qreal inkLeft = line.isEmpty() ? 0 : qMin<qreal>(0, exact.leftBearing(line.front()));
-        const qreal inkRight = line.isEmpty() ? 0 : qMin<qreal>(0, exact.rightBearing(line.back()));
-        placed.allInside = placed.allInside && inside && x + inkLeft >= 0 && x + w - inkRight <= Width();
+        const QMarginsF ink = InkOverhang(exact, line);
+        placed.allInside = placed.allInside && inside && x - ink.left() >= 0 && x + w + ink.right() <= Width();
         placed.lines.append({line, QPoint(x, y), inside});
         y += lineHeight;
     }

@@ -352,8 +352,17 @@ private slots:
 
     // A photo goes to paper once for the whole sheet, as a JPEG of no more than 600 dpi at its
     // printed size, and the PDF stays near the photo's own size.
+    void aPhotoSheetHoldsThePhotoOnceAtMost600Dpi_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1.09 x 0.73 inches") << QSize(105, 70);
+        // 750 x 500 dots at 600 dpi, a size that each label's position, added in floating point,
+        // could round either way.
+        QTest::newRow("1.25 x 0.83 inches") << QSize(120, 80);
+    }
     void aPhotoSheetHoldsThePhotoOnceAtMost600Dpi()
     {
+        QFETCH(QSize, size);
         QImage photo(3000, 2000, QImage::Format_RGB32);
         for (int y = 0; y < photo.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
@@ -363,9 +372,7 @@ private slots:
         QVERIFY(photo.save(path, "JPEG", 90));
         const TGraphic graphic = LoadPictureFile(path);
         QVERIFY(graphic.IsPhoto());
-        // 1.25 x 0.83 inches: 750 x 500 dots at 600 dpi, a size that each label's position, added
-        // in floating point, could round either way.
-        TZImage *image = Add({}, QRect(10, 10, 120, 80));
+        TZImage *image = Add({}, QRect(QPoint(10, 10), size));
         image->Picture()->SetGraphic(graphic);
         const QString pdf = PrintFirstPositions(30);
         const QStringList lines = CommandOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n').mid(2);

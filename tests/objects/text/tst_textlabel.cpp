@@ -235,10 +235,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("upright, fits") << 0 << QStringLiteral("Tessaly Label") << QSize(142, 33) << false;
-        QTest::newRow("upright italic, cut by the label's edge") << 0 << QStringLiteral("Wider than its label is") << QSize(90, 33) << true;
-        QTest::newRow("turned, cut inside the label") << 90 << QStringLiteral("Standing up and too long") << QSize(33, 60) << false;
-        QTest::newRow("turned back, cut inside the label") << 270 << QStringLiteral("Standing up and too long") << QSize(33, 60) << true;
+        QTest::addColumn<bool>("shadow"); // down and right, past the label's right edge
+        QTest::newRow("upright, fits") << 0 << QStringLiteral("Tessaly Label") << QSize(142, 33) << false << false;
+        // No size: the label keeps the width of its text and a space, which its shadow passes.
+        QTest::newRow("upright, shadow cut by the label's edge") << 0 << QStringLiteral("Tessaly Label") << QSize() << false << true;
+        QTest::newRow("narrowed to nothing, widened before it prints") << 0 << QStringLiteral("Tessaly Label") << QSize(3, 33) << false << false;
+        QTest::newRow("upright italic, cut by the label's edge") << 0 << QStringLiteral("Wider than its label is") << QSize(90, 33) << true << false;
+        QTest::newRow("turned, cut inside the label") << 90 << QStringLiteral("Standing up and too long") << QSize(33, 60) << false << false;
+        QTest::newRow("turned back, cut inside the label") << 270 << QStringLiteral("Standing up and too long") << QSize(33, 60) << true << false;
     }
     void everyLabelOfASheetPrintsAlike()
     {
@@ -246,14 +250,21 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QSize, size);
         QFETCH(bool, italic);
+        QFETCH(bool, shadow);
         label->SetCaption(caption);
         label->Font()->SetStyle(italic ? TFont::TFontStyles(TFont::fsItalic) : TFont::TFontStyles{});
-        // A highlight up and to the left moves the text's rectangle in from the label's edges.
-        label->SetDirectionHighlight(TZBaseLabel::hdUpLeft);
-        label->SetDepthHighlight(3);
+        if (shadow) {
+            label->SetDirectionShadow(TZBaseLabel::sdDownRight);
+            label->SetDepthShadow(8);
+            label->SetColorShadow(clBlack);
+        } else {
+            // A highlight up and to the left moves the text's rectangle in from the label's edges.
+            label->SetDirectionHighlight(TZBaseLabel::hdUpLeft);
+            label->SetDepthHighlight(3);
+        }
         label->SetAngle(angle);
         label->RecalcLayout();
-        label->resize(size);
+        if (size.isValid()) label->resize(size);
         const QString pdf = dir.filePath(QStringLiteral("alike.pdf"));
         QVERIFY(PrintPositions(*panel, pdf, {0, 1, 2}));
         const LabelLayout layout = DefaultLayout().ToRecord();
@@ -278,6 +289,34 @@ private slots:
             for (int y = 0; y < first.height(); ++y)
                 for (int x = 0; x < first.width(); ++x) unlike += qAbs(qGray(first.pixel(x, y)) - qGray(later.pixel(x, y))) > 96;
             QVERIFY2(unlike <= ink / 20, qPrintable(QStringLiteral("label %1: %2 of %3 ink pixels unlike the first").arg(column + 1).arg(unlike).arg(ink)));
+        }
+    }
+
+    // A label that hangs past its label's edge is cut there on paper, as the screen cuts it, on
+    // the first label and on those drawn again: nothing lands in the gap before the next label.
+    void textHangingPastTheLabelIsCutAtItsEdge()
+    {
+        label->SetCaption(QStringLiteral("Hanging over the edge"));
+        label->SetDirectionShadow(TZBaseLabel::sdDownRight);
+        label->SetDepthShadow(2);
+        label->RecalcLayout();
+        label->move(200, 10);
+        const QString pdf = dir.filePath(QStringLiteral("hanging.pdf"));
+        QVERIFY(PrintPositions(*panel, pdf, {0, 1, 2}));
+        const LabelLayout layout = DefaultLayout().ToRecord();
+        for (const int column : {0, 1, 2}) {
+            const QPointF corner = LabelPosition(layout, column, 0);
+            const int edge = qRound((corner.x() + panel->width() / 96.0) * 300);
+            const int top = qRound((corner.y() + 10 / 96.0) * 300);
+            auto ink = [&](const QRect &dots) {
+                const QImage region = PageRegion(pdf, 300, dots);
+                int dark = 0;
+                for (int y = 0; y < region.height(); ++y)
+                    for (int x = 0; x < region.width(); ++x) dark += qGray(region.pixel(x, y)) < 160;
+                return dark;
+            };
+            QVERIFY(ink(QRect(edge - 120, top, 118, 100)) > 100); // the text up to the edge
+            QCOMPARE(ink(QRect(edge + 2, top, 25, 100)), 0);      // and none past it
         }
     }
 
