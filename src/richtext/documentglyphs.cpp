@@ -48,7 +48,8 @@ std::optional<TDocumentGlyphs> DocumentGlyphs(QTextDocument &document, QSizeF pa
                 if (start >= end) continue;
                 const QTextCharFormat format = fragment.charFormat();
                 const QBrush brush = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground() : defaultText;
-                const qreal x1 = qMin(line.cursorToX(start), line.cursorToX(end)), x2 = qMax(line.cursorToX(start), line.cursorToX(end));
+                const qreal from = line.cursorToX(start), to = line.cursorToX(end); // to < from right to left
+                const qreal x1 = qMin(from, to), x2 = qMax(from, to);
                 if (format.hasProperty(QTextFormat::BackgroundBrush)) // widened to whole pixels, as the document fills it
                     glyphs.highlights.append({QRectF(x1, line.y(), x2 - x1, line.height()).translated(origin).toAlignedRect(), format.background()});
                 // The rules, placed and as thick as the font has them, as the document draws them.

@@ -273,9 +273,10 @@ void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoin
     if (room.top() <= 0) room.setTop(-kBeyond);
     if (room.right() >= Width()) room.setRight(kBeyond);
     if (room.bottom() >= Height()) room.setBottom(kBeyond);
-    const std::optional<QRectF> shaped = shapedText_.ShapedBounds(baseline, DisplayText(), DrawingFont());
-    const bool inside =
-        shaped && room.contains(placed.mapRect(shaped->marginsAdded(InkOverhang(QFontMetricsF(DrawingFont()), DisplayText()))));
+    const QString text = DisplayText();
+    const QFont font = DrawingFont();
+    const std::optional<QRectF> shaped = shapedText_.ShapedBounds(baseline, text, font);
+    const bool inside = shaped && room.contains(placed.mapRect(shaped->marginsAdded(InkOverhang(QFontMetricsF(font), text))));
     if (!inside) {
         painter.save();
         // Within the object's own clip. Where that is the painter's only clip (the object lies
@@ -293,7 +294,7 @@ void TZBaseLabel::DrawCopy(QPainter &painter, const TTextRect &clip, const QPoin
     const QTransform before = painter.worldTransform();
     if (!placed.isIdentity()) painter.setWorldTransform(placed, true);
     painter.setPen(colour);
-    shapedText_.Draw(painter, baseline, DisplayText(), DrawingFont());
+    shapedText_.Draw(painter, baseline, text, font);
     if (!inside) painter.restore();
     else if (!placed.isIdentity()) painter.setWorldTransform(before);
 }
@@ -315,16 +316,22 @@ void TZBaseLabel::PaintOn(QPainter &painter)
     }
 }
 
+void TZBaseLabel::SettleLayout()
+{
+    // A label narrowed to almost nothing widens to its text again.
+    if (Width() < 5 || Height() < 5) layoutDirty_ = true;
+    RecalcLayout();
+}
+
 void TZBaseLabel::PaintObject(QPainter &painter)
 {
-    if (Width() < 5 || Height() < 5) layoutDirty_ = true;
+    SettleLayout();
     PaintOn(painter);
 }
 
 void TZBaseLabel::PrintTo(TReportPage &report, double top, double left)
 {
-    if (Width() < 5 || Height() < 5) layoutDirty_ = true;
-    RecalcLayout();
+    SettleLayout();
     TZGraphicControl::PrintTo(report, top, left);
 }
 

@@ -91,6 +91,8 @@ public:
     void PaintOn(QPainter &painter);
     // Settles the layout, which can resize the object, before the page takes its rectangle.
     void PrintTo(TReportPage &report, double top, double left) override;
+    // Lays the label out if anything changed, or if it was narrowed to almost nothing.
+    void SettleLayout();
     // Grows the object (never shrinks it) to fit the text, at angle 0.
     void AutoGrow();
     virtual void ChooseFont();
